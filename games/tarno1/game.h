@@ -1,0 +1,42 @@
+// tarno1, the dice slot machine: the state of a program run and of one game,
+// and the main loop from game start to the end of the game.
+#pragma once
+
+#include <string>
+
+#include "platform/machine.h"
+#include "shell/types.h"
+
+namespace tarno1 {
+
+// Lives for the whole program run.
+struct Session {
+  shell::Settings settings;  // count speed 2 by default
+  shell::RunStats stats;
+  shell::Money startMoney = 50;  // "ALKURAHAT", 5-200 in steps of 5
+  int remarkColourStep = 0;      // the payout remark's colour step, kept between payouts
+};
+
+// Lives for one game (reset at the title screen and at game start).
+struct Game {
+  shell::Wallet wallet;
+  shell::GameFlags flags;
+  int throwsPerTurn = 1;
+  int dice[3] = {0, 0, 0};  // the last throw; 0 before the first throw
+  shell::Money lastWin = 0;
+  std::string playerName;    // CP437, upper case, up to 23 characters
+  double startTime = 0.0;    // seconds since midnight when the title screen was built
+};
+
+// How a game left its main loop.
+enum class GameEnd {
+  EndOfGame,     // "q", the machine closed, or credit + winnings above 80000: the end screen
+  NewGameTitle,  // "+" at the Idle or DoubleLost wait: back to the title screen, nothing recorded
+  NewGameName,   // "+" at the NoWin wait: name entry for a new game with the same start money
+};
+
+// Game start (credit = start money, winnings 0, stake 1, throws 1, the start
+// tone, a cleared screen) and the main loop until the game ends.
+GameEnd playGame(platform::Machine& machine, Session& session, Game& game);
+
+}  // namespace tarno1

@@ -1,0 +1,2 @@
+#include "platform/program.h"
+// (the command line and back-end choice come here)
