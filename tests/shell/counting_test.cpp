@@ -1,0 +1,86 @@
+// The counting tune: tick and pause texts, and how long the pause holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/speaker.h"
+#include "shell/counting.h"
+
+namespace {
+
+std::string rests(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "p64";
+  return text;
+}
+
+struct TuneCase {
+  const shell::CountingStyle* style;
+  std::int64_t amount;
+  int countSpeed;
+  std::string tick;
+  std::string pause;
+  int tempo;
+  int sixtyFourths;  // how many sixty-fourth rests the pause holds
+};
+
+class CountingTune : public testing::TestWithParam<TuneCase> {};
+
+TEST_P(CountingTune, TextsAndPauseLength) {
+  const TuneCase& c = GetParam();
+  const shell::CountingTune tune = shell::buildCountingTune(*c.style, c.amount, c.countSpeed);
+  EXPECT_EQ(tune.tick, c.tick);
+  EXPECT_EQ(tune.pause, c.pause);
+
+  platform::MusicState state;
+  std::vector<platform::SoundEntry> entries;
+  ASSERT_TRUE(platform::parseMusic(tune.pause, state, entries));
+  EXPECT_TRUE(state.articulation == platform::Articulation::Staccato && !state.background);
+  EXPECT_EQ(state.tempo, c.tempo);
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(c.sixtyFourths));
+  double seconds = 0.0;
+  for (const platform::SoundEntry& entry : entries) {
+    EXPECT_EQ(entry.frequencyHz, 0.0);
+    seconds += entry.durationSeconds;
+  }
+  EXPECT_NEAR(seconds, c.sixtyFourths * 240.0 / c.tempo / 64.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountingTune,
+    testing::Values(
+        // 90 / 12 = 7.5 rounds to 8, less the speed 2: six extra rests.
+        TuneCase{&shell::kTarno1Counting, 12, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(6), 220, 7},
+        // 88 extra rests are limited to 75.
+        TuneCase{&shell::kTarno1Counting, 1, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220, 76},
+        TuneCase{&shell::kTarno1Counting, 90, 2, "mfmst250o4l64 f", "mfmst 220 p64", 220, 1},
+        TuneCase{&shell::kTarno1Counting, 500, 5, "mfmst250o4l64 f", "mfmst 250 p64", 250, 1},
+        // Halves go to the even neighbour: 2.5 -> 2, 1.5 -> 2, 4.5 -> 4.
+        TuneCase{&shell::kTarno1Counting, 36, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210, 2},
+        TuneCase{&shell::kTarno1Counting, 60, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210, 2},
+        TuneCase{&shell::kTarno1Counting, 20, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(3), 210, 4},
+        TuneCase{&shell::kTumpaCounting, 12, 2, "mfmst250o5l64 c", "mfmst 220p64" + rests(6), 220, 7},
+        TuneCase{&shell::kTumpaCounting, 3, 4, "mfmst250o5l64 c", "mfmst 240p64" + rests(26), 240, 27},
+        TuneCase{&shell::kTarno2Counting, 1, 3, "mfmst250o4l64 f", "mfmst200 p64" + rests(75), 200, 76},
+        TuneCase{&shell::kTarno2Counting, 30, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
+        TuneCase{&shell::kTarno2Counting, 200, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
+        TuneCase{&shell::kTarno3PlayerCounting, 18, 0, "mfmst250o4l64 f", "mfmst200 p64" + rests(5), 200, 6},
+        TuneCase{&shell::kTarno3ComputerCounting, 18, 5, "mfmst250o4l64 c", "mfmst210 p64", 210, 1},
+        // An amount of nothing is never counted; it would get the slowest pause.
+        TuneCase{&shell::kTarno1Counting, 0, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220, 76}));
+
+TEST(CountingTune, TickIsOneShortStaccatoNoteInTheForeground) {
+  for (const shell::CountingStyle* style : {&shell::kTarno1Counting, &shell::kTumpaCounting}) {
+    platform::MusicState state;
+    state.background = true;
+    std::vector<platform::SoundEntry> entries;
+    ASSERT_TRUE(platform::parseMusic(shell::buildCountingTune(*style, 5, 2).tick, state, entries));
+    EXPECT_FALSE(state.background);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GT(entries[0].frequencyHz, 0.0);
+    EXPECT_DOUBLE_EQ(entries[0].durationSeconds, 240.0 / 250 / 64 / 2);
+  }
+}
+
+}  // namespace
