@@ -1,0 +1,377 @@
+// The real window: presents the emulated screen at 4:3, turns host keys into
+// the PC's keystrokes, and waits without spending CPU.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <thread>
+
+#include "platform/sdl/keys.h"
+#include "platform/virtual_sound.h"
+
+#if __has_include("platform/sdl/audio.h")
+#include "platform/sdl/audio.h"
+#define VARKON_HAVE_SDL_AUDIO 1
+#endif
+
+namespace platform {
+namespace {
+
+// Set by SIGTERM and SIGINT; the next wait notices it.
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void onQuitSignal(int) { quitSignalled = 1; }
+
+void installQuitHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool envSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The text blink changes phase every 16 frames of the 70 Hz display.
+constexpr double kBlinkPhaseSeconds = 16.0 / 70.0;
+// A wait wakes up at least this often, so a quit signal is noticed promptly.
+constexpr int kLongestSleepMs = 100;
+// The frame is shown as a 640x480-proportioned picture.
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() = default;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  ~SdlBackend() override;
+
+  bool open(const SdlOptions& options, std::string& error);
+
+  void attach(Screen& screen, KeyboardState& keyboard) override {
+    screen_ = &screen;
+    keyboard_ = &keyboard;
+  }
+  double now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  WallTime wallTime() override;
+  void sleepUntil(double deadline) override;
+  void waitForKey() override;
+  void pollFrame() override;
+  void peek() override;
+  SoundSink& sound() override { return *sound_; }
+
+ private:
+  // Handles every queued event and presents when due; never waits.
+  void pumpEvents();
+  void handleEvent(const SDL_Event& event);
+  // Pumps events until `done()` holds or the clock reaches `deadline`,
+  // sleeping in the event wait in between.
+  template <typename Done>
+  void waitUntil(double deadline, Done done);
+  bool keyAvailable() const {
+    return !keyboard_->buffer.empty() || (keyboard_->arrowEvents && !keyboard_->arrowQueue.empty());
+  }
+  void checkQuit() {
+    if (quitSignalled != 0 || quitRequested_) throw QuitRequested{};
+  }
+  bool blinkVisible(double t) const {
+    return static_cast<long long>(std::floor(t / kBlinkPhaseSeconds)) % 2 == 0;
+  }
+  double nextBlinkChange(double t) const {
+    return (std::floor(t / kBlinkPhaseSeconds) + 1.0) * kBlinkPhaseSeconds;
+  }
+  void presentIfDue(bool limitToFrameRate);
+  void present(bool blinkOn);
+  bool ensureScaledTexture(int width, int height);
+
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;   // 640x350, uploaded every present
+  SDL_Texture* scaledTexture_ = nullptr;  // integer-upscaled copy (sharp bilinear)
+  int scaledFactorX_ = 0, scaledFactorY_ = 0;
+  bool sdlInitialised_ = false;
+
+  Screen* screen_ = nullptr;
+  KeyboardState* keyboard_ = nullptr;
+  SdlKeyTranslator keys_;
+  Screen::Frame frame_{};
+  std::unique_ptr<SoundSink> sound_;
+
+  std::uint64_t presentedVersion_ = 0;
+  bool presentedBlinkOn_ = true;
+  bool redrawNeeded_ = true;
+  double lastPresent_ = -1.0;
+  bool quitRequested_ = false;
+  bool waitedSinceLastPoll_ = false;
+};
+
+SdlBackend::~SdlBackend() {
+  sound_.reset();
+  if (scaledTexture_ != nullptr) SDL_DestroyTexture(scaledTexture_);
+  if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (sdlInitialised_) SDL_Quit();
+}
+
+bool SdlBackend::open(const SdlOptions& options, std::string& error) {
+  const bool driverNamed = envSet("SDL_VIDEODRIVER");
+  if (!driverNamed && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+    error = "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  // Our own handlers turn SIGTERM and SIGINT into a clean quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  sdlInitialised_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
+    error = "cannot open a window: no display (only the " + driver + " video driver is available)";
+    return false;
+  }
+
+  // A sensible default size: the largest half-step multiple of 640x480 that
+  // fits well inside the display.
+  int width = 960, height = 720;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    double best = 1.0;
+    for (double scale = 1.0; scale <= 8.0; scale += 0.5) {
+      if (640.0 * scale <= usable.w * 0.9 && 480.0 * scale <= usable.h * 0.9) best = scale;
+    }
+    width = static_cast<int>(640 * best);
+    height = static_cast<int>(480 * best);
+  }
+  window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
+  if (frameTexture_ == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+  SDL_StartTextInput();
+  installQuitHandlers();
+
+  auto nowFn = [this] { return now(); };
+  auto sleepFn = [this](double deadline) { sleepUntil(deadline); };
+#ifdef VARKON_HAVE_SDL_AUDIO
+  sound_ = makeSdlAudioSink(nowFn, sleepFn);
+#endif
+  if (!sound_) sound_ = std::make_unique<VirtualSoundSink>(nowFn, sleepFn);
+  return true;
+}
+
+WallTime SdlBackend::wallTime() {
+  const auto clock = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const double fraction =
+      std::chrono::duration<double>(clock - std::chrono::system_clock::from_time_t(seconds))
+          .count();
+  WallTime wall;
+  wall.year = local.tm_year + 1900;
+  wall.month = local.tm_mon + 1;
+  wall.day = local.tm_mday;
+  wall.secondsSinceMidnight =
+      local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999999);
+  return wall;
+}
+
+void SdlBackend::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: quitRequested_ = true; return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.reset();
+      redrawNeeded_ = true;
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redrawNeeded_ = true; return;
+    default: break;
+  }
+  if (keyboard_ == nullptr) return;
+  if (keys_.handle(event, *keyboard_) == KeyAction::ToggleFullScreen) {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redrawNeeded_ = true;
+  }
+}
+
+void SdlBackend::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handleEvent(event);
+  checkQuit();
+}
+
+template <typename Done>
+void SdlBackend::waitUntil(double deadline, Done done) {
+  for (;;) {
+    pumpEvents();
+    presentIfDue(false);
+    if (done()) return;
+    const double t = now();
+    if (t >= deadline) return;
+    double wake = deadline;
+    if (screen_ != nullptr && screen_->hasBlinkingCells()) wake = std::min(wake, nextBlinkChange(t));
+    const double remaining = wake - t;
+    if (remaining < 0.001) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+      continue;
+    }
+    const int timeoutMs =
+        static_cast<int>(std::min<double>(kLongestSleepMs, std::floor(remaining * 1000.0)));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) handleEvent(event);
+  }
+}
+
+void SdlBackend::sleepUntil(double deadline) {
+  waitedSinceLastPoll_ = true;
+  waitUntil(deadline, [] { return false; });
+}
+
+void SdlBackend::waitForKey() {
+  waitedSinceLastPoll_ = true;
+  waitUntil(std::numeric_limits<double>::infinity(), [this] { return keyAvailable(); });
+}
+
+void SdlBackend::pollFrame() {
+  if (waitedSinceLastPoll_) {
+    pumpEvents();
+    presentIfDue(false);
+  } else {
+    // A key typed meanwhile ends the frame's sleep early.
+    const std::size_t keys = keyboard_->buffer.size();
+    const std::size_t arrows = keyboard_->arrowQueue.size();
+    const double nextFrame = (std::floor(now() / kFrameSeconds) + 1.0) * kFrameSeconds;
+    waitUntil(nextFrame, [this, keys, arrows] {
+      return keyboard_->buffer.size() > keys || keyboard_->arrowQueue.size() > arrows;
+    });
+  }
+  waitedSinceLastPoll_ = false;
+}
+
+void SdlBackend::peek() {
+  pumpEvents();
+  presentIfDue(true);
+}
+
+void SdlBackend::presentIfDue(bool limitToFrameRate) {
+  if (screen_ == nullptr) return;
+  const double t = now();
+  const bool blinkOn = screen_->hasBlinkingCells() ? blinkVisible(t) : true;
+  if (!redrawNeeded_ && screen_->version() == presentedVersion_ && blinkOn == presentedBlinkOn_) {
+    return;
+  }
+  if (limitToFrameRate && t - lastPresent_ < kFrameSeconds) return;
+  present(blinkOn);
+  presentedVersion_ = screen_->version();
+  presentedBlinkOn_ = blinkOn;
+  redrawNeeded_ = false;
+  lastPresent_ = t;
+}
+
+bool SdlBackend::ensureScaledTexture(int factorX, int factorY) {
+  if (scaledTexture_ != nullptr && factorX == scaledFactorX_ && factorY == scaledFactorY_) {
+    return true;
+  }
+  if (scaledTexture_ != nullptr) SDL_DestroyTexture(scaledTexture_);
+  scaledTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     Screen::kWidth * factorX, Screen::kHeight * factorY);
+  if (scaledTexture_ == nullptr) return false;
+  SDL_SetTextureScaleMode(scaledTexture_, SDL_ScaleModeLinear);
+  scaledFactorX_ = factorX;
+  scaledFactorY_ = factorY;
+  return true;
+}
+
+void SdlBackend::present(bool blinkOn) {
+  screen_->render(frame_, blinkOn);
+  const std::array<std::uint32_t, 16> rgb = screen_->paletteRgb();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+      const std::uint8_t* source = frame_.data() + y * Screen::kWidth;
+      for (int x = 0; x < Screen::kWidth; ++x) row[x] = 0xFF000000u | rgb[source[x] & 15];
+    }
+    SDL_UnlockTexture(frameTexture_);
+  }
+
+  // The largest 4:3 rectangle in the window, centred (black bars around it).
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  SDL_Rect target{0, 0, outputW, outputH};
+  if (outputW * kAspectHeight > outputH * kAspectWidth) {
+    target.w = outputH * kAspectWidth / kAspectHeight;
+  } else {
+    target.h = outputW * kAspectHeight / kAspectWidth;
+  }
+  target.x = (outputW - target.w) / 2;
+  target.y = (outputH - target.h) / 2;
+
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Sharp bilinear: whole-pixel enlargement without blur, then a smooth last
+  // step to the exact size.
+  const int factorX = std::max(1, target.w / Screen::kWidth);
+  const int factorY = std::max(1, target.h / Screen::kHeight);
+  bool drawn = false;
+  if (SDL_RenderTargetSupported(renderer_) && ensureScaledTexture(factorX, factorY) &&
+      SDL_SetRenderTarget(renderer_, scaledTexture_) == 0) {
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    drawn = SDL_RenderCopy(renderer_, scaledTexture_, nullptr, &target) == 0;
+  }
+  if (!drawn) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, &target);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options, std::string& error) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->open(options, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace platform
