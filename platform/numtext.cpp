@@ -106,9 +106,13 @@ std::string usingText(double value, std::string_view format) {
   }
   if (intPlaces == 0 && decimals == 0) return std::string(format);
 
-  // Round half away from zero to the decimals.
+  // Round half away from zero to the decimals. The scaled value is first
+  // read at 15 significant digits, so that 3.05 counts as the half it is
+  // written as, not as the binary 30.4999... it becomes.
   const double scale = std::pow(10.0, decimals);
-  double scaled = std::round(std::fabs(value) * scale);
+  char exact[64] = {};
+  std::snprintf(exact, sizeof exact, "%.15g", std::fabs(value) * scale);
+  const double scaled = std::round(std::strtod(exact, nullptr));
   const bool negative = value < 0 && scaled != 0;
   char buf[400] = {};
   std::snprintf(buf, sizeof buf, "%.0f", scaled);
@@ -118,8 +122,10 @@ std::string usingText(double value, std::string_view format) {
   std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
   const std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
   if (intPlaces == 0 && whole == "0") whole.clear();  // ".##" writes no leading zero
-  std::string number = (negative ? "-" : "") + whole + (point ? "." + fraction : "");
   const std::size_t width = static_cast<std::size_t>(intPlaces + (point ? 1 + decimals : 0));
+  std::string number = (negative ? "-" : "") + whole + (point ? "." + fraction : "");
+  if (number.size() > width && whole == "0")  // a leading zero gives way to the sign
+    number = (negative ? "-" : "") + (point ? "." + fraction : "");
   if (number.size() > width)
     number = "%" + number;  // too wide for its field
   else
