@@ -1,0 +1,313 @@
+// The main loop of tarno1: the Idle, NoWin and DoubleLost waits, a turn of
+// throws, and the machine closing when the money runs out.
+#include "games/tarno1/game.h"
+
+#include <string>
+
+#include "games/tarno1/rules.h"
+#include "platform/cp437.h"
+#include "platform/numtext.h"
+#include "shell/cheats.h"
+#include "shell/dice.h"
+#include "shell/double_up.h"
+#include "shell/main_screen.h"
+#include "shell/settings_overlay.h"
+
+namespace tarno1 {
+
+using namespace platform::literals;
+using shell::PanelMode;
+
+namespace {
+
+constexpr shell::DieColours kDieColours{4, 12};
+constexpr int kTableColour = 14;
+constexpr int kHighlightColour = 12;
+
+// What a wait or a turn leads to.
+enum class Next { Idle, NoWin, DoubleLost, Turn, End, NewGameTitle, NewGameName };
+
+struct Table {
+  platform::Machine& machine;
+  Session& session;
+  Game& game;
+  platform::Screen& screen() { return machine.screen(); }
+};
+
+void writeWinLine(platform::Screen& screen, const WinLine& line, shell::Money stake, int colour) {
+  screen.print(line.row, 5, line.label, colour);
+  screen.print(line.row, 23, platform::numText(line.multiplier * stake), colour);
+}
+
+void writeWinTable(platform::Screen& screen, shell::Money stake) {
+  for (const WinLine& line : winTable()) writeWinLine(screen, line, stake, kTableColour);
+}
+
+void drawTexts(Table& t, PanelMode mode) {
+  shell::drawMainTexts(t.screen(), shell::tarno1MainScreen(), mode, t.game.wallet,
+                       t.game.throwsPerTurn,
+                       [&t] { writeWinTable(t.screen(), t.game.wallet.stake); });
+}
+
+void openSettings(Table& t) {
+  shell::SettingsOverlayValues values;
+  values.title = "TARNON ASETUKSET"_cp;
+  values.lastWin = t.game.lastWin;
+  values.doubleUpsStarted = t.session.stats.doubleUpsStarted;
+  shell::openSettings(t.machine, t.session.settings, values);
+}
+
+int throwDie(platform::Machine& machine) {
+  return 1 + static_cast<int>(platform::basicInt(6 * machine.rnd()));
+}
+
+void stakeKey(Table& t) {
+  static constexpr std::string_view kNotes[5] = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
+                                                 "t200l16o4a+", "t200l16o5c"};
+  shell::Wallet& wallet = t.game.wallet;
+  tarno1::stakeKey(wallet);
+  if (t.session.settings.sounds && wallet.stake >= 1 && wallet.stake <= 5)
+    t.machine.play(kNotes[wallet.stake - 1]);
+  t.screen().print(2, 30, "PANOS"_cp, 9);
+  t.screen().print(2, 38, platform::numText(wallet.stake), 14);
+  writeWinTable(t.screen(), wallet.stake);
+}
+
+void throwsKey(Table& t) {
+  t.game.throwsPerTurn = nextThrowsPerTurn(t.game.throwsPerTurn);
+  t.screen().print(19, 63, std::string("Heittoja : "_cp) + platform::numText(std::int64_t{t.game.throwsPerTurn}), 5);
+  if (t.session.settings.sounds) t.machine.sound(40, 0.05);
+}
+
+void cheatEntry(Table& t) {
+  shell::CheatTarget target{t.game.wallet, t.game.throwsPerTurn, t.game.flags, t.game.hiddenDice};
+  shell::enterTarno1Cheat(t.machine, target);
+}
+
+Next machineCloses(Table& t) {
+  platform::Screen& screen = t.screen();
+  screen.setBackground(0);
+  shell::drawFrame(screen, shell::kFrameClosed);
+  screen.print(22, 50, std::string(28, ' '), 0);
+  screen.print(22, 50, "AUTOMAATTI SULJETTU"_cp, 12);
+  screen.print(23, 44, "Rahat loppuivat.  Paina jotain"_cp, 8);
+  drawTexts(t, PanelMode::Closed);
+  if (t.session.settings.music) t.machine.play("mnmbt200o2l16b>e<b>e<b>e<l2b..l2gl4f+el2dl1e");
+  t.machine.waitKey();
+  return Next::End;
+}
+
+// The key loop shared by the three waits; keys are compared as typed.
+// Returns the next step, or Next::Idle etc. for the wait itself to start again.
+Next commandKeys(Table& t, Next self, Next plusKey) {
+  for (;;) {
+    const int key = t.machine.waitKey();
+    switch (key) {
+      case 13:
+        return Next::Turn;
+      case 'p':
+        stakeKey(t);
+        break;
+      case 'h':
+        throwsKey(t);
+        break;
+      case 'q':
+        return Next::End;
+      case '+':
+        return plusKey;
+      case shell::kCheatEntryKey:
+        cheatEntry(t);
+        return self;
+      case 'a':
+        openSettings(t);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+Next idleWait(Table& t) {
+  shell::drawFrame(t.screen(), shell::kFrameNormal);
+  drawTexts(t, PanelMode::Idle);
+  const int throws = t.game.throwsPerTurn;
+  if (throws > 20 && throws < 30) {
+    t.screen().print(11, 25, "VAROITUS: LIIKAA HEITTOJA"_cp, 12);
+    t.machine.sound(80, 5);
+  }
+  if (throws > 30) t.game.flags.cheatFlag = true;
+  return commandKeys(t, Next::Idle, Next::NewGameTitle);
+}
+
+Next noWinWait(Table& t) {
+  drawTexts(t, PanelMode::NoWin);
+  if (t.game.wallet.credit <= 0 && t.game.wallet.winnings <= 0) return machineCloses(t);
+  return commandKeys(t, Next::NoWin, Next::NewGameName);
+}
+
+Next doubleLostWait(Table& t) {
+  if (t.game.wallet.total() <= 0) return machineCloses(t);
+  t.screen().print(6, 28, std::string(28, ' '), 0);
+  drawTexts(t, PanelMode::DoubleLost);
+  t.screen().fillBox(200, 175, 450, 200, 0);
+  return commandKeys(t, Next::DoubleLost, Next::NewGameTitle);
+}
+
+void cupAnimation(platform::Screen& screen) {
+  static constexpr int kOffsets[6] = {10, 20, 15, 5, -10, -30};
+  for (int dx : kOffsets) {
+    screen.line(400 + dx, 100, 450 + dx, 230, 14);
+    screen.line(450 + dx, 230, 550 + dx, 210, 14);
+    screen.line(550 + dx, 210, 530 + dx, 75, 14);
+    screen.line(530 + dx, 75, 400 + dx, 100, 14);
+    screen.paint(500 + dx, 200, 6, 14);
+    screen.fillBox(400 + dx, 75, 550 + dx, 230, 0);
+  }
+}
+
+void patternSound(platform::Machine& machine, WinClass winClass) {
+  switch (winClass) {
+    case WinClass::SixSixSix:
+      for (int f = 50; f <= 2700; f += 120) machine.sound(f, f / 5000.0);
+      break;
+    case WinClass::ThreeEqual:
+      for (int f = 200; f <= 500; f += 70) machine.sound(f, f / 1000.0);
+      break;
+    case WinClass::SixSixAny:
+      machine.sound(500, 0.5);
+      break;
+    case WinClass::Straight:
+      machine.sound(250, 0.25);
+      break;
+    case WinClass::AnyAnySix:
+      machine.sound(70, 0.07);
+      break;
+    case WinClass::None:
+      break;
+  }
+}
+
+Next presentTurnWin(Table& t) {
+  shell::WinContext context{t.machine,
+                            t.session.settings,
+                            t.session.stats,
+                            t.game.flags,
+                            t.game.wallet,
+                            t.game.turnWin,
+                            t.game.doubled,
+                            t.session.remarkColourStep,
+                            t.game.hiddenDice,
+                            [&t](PanelMode mode) { drawTexts(t, mode); },
+                            [&t] { openSettings(t); }};
+  switch (shell::presentWin(context, shell::tarno1DoubleUp())) {
+    case shell::WinOutcome::Collected:
+      return Next::Idle;
+    case shell::WinOutcome::Lost:
+      return Next::DoubleLost;
+    case shell::WinOutcome::Quit:
+      break;
+  }
+  return Next::End;
+}
+
+Next playTurn(Table& t) {
+  platform::Machine& machine = t.machine;
+  platform::Screen& screen = t.screen();
+  Game& game = t.game;
+  shell::Wallet& wallet = game.wallet;
+  shell::RunStats& stats = t.session.stats;
+
+  shell::drawFrame(screen, shell::kFrameNormal);
+  game.doubled = false;
+  drawTexts(t, PanelMode::Throwing);
+  screen.print(21, 65, std::string(10, ' '), 0);
+  screen.print(22, 65, std::string(13, ' '), 0);
+  screen.print(17, 30, std::string(40, ' '), 0);
+  screen.print(23, 45, std::string(25, ' '), 0);
+  screen.print(19, 30, std::string(33, ' '), 0);
+  screen.print(11, 25, std::string(30, ' '), 0);
+  game.turnWin = 0;
+  int throwCounter = 0;
+
+  screen.fillBox(210, 95, 495, 185, 0);
+  cupAnimation(screen);
+
+  const int throws = game.throwsPerTurn;
+  for (int i = 0; i < throws; ++i) {
+    writeWinTable(screen, wallet.stake);
+    if (wallet.total() > kMachineLimit) return Next::End;
+    if (wallet.credit <= 0 && wallet.winnings <= 0) {
+      if (game.turnWin > 0) break;
+      return machineCloses(t);
+    }
+    fitStake(wallet);
+    takeStake(wallet);
+    stats.marksStaked += wallet.stake;
+
+    for (int& die : game.dice) die = throwDie(machine);
+    shell::drawStatusLine(screen, wallet);
+
+    const std::string key = machine.inkey();
+    shell::applyForceKey(key, game.dice, game.flags);
+    if (key == "a") openSettings(t);
+
+    shell::drawDie(screen, 210, 110, game.dice[0], kDieColours);
+    shell::drawDie(screen, 310, 110, game.dice[1], kDieColours);
+    shell::drawDie(screen, 410, 110, game.dice[2], kDieColours);
+    stats.throws += 1;
+
+    const WinClass winClass = findPattern(game.dice[0], game.dice[1], game.dice[2]);
+    const shell::Money win = throwWin(winClass, wallet.stake);
+    if (winClass != WinClass::None) {
+      if (t.session.settings.sounds) patternSound(machine, winClass);
+      game.turnWin += win;
+      stats.winningThrows += 1;
+    }
+    throwCounter += 1;
+    screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp), 1);
+    if (const auto line = winLineOf(winClass)) writeWinLine(screen, *line, wallet.stake, kHighlightColour);
+    machine.pause(t.session.settings.pauseTenths / 10.0);
+    if (winClass != WinClass::None) game.lastWin = win;
+  }
+  if (game.turnWin > 0) return presentTurnWin(t);
+  return Next::NoWin;
+}
+
+}  // namespace
+
+GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
+  game.wallet = shell::Wallet{session.startMoney, 0, 1};
+  game.throwsPerTurn = 1;
+  game.turnWin = 0;
+  game.doubled = false;
+  machine.sound(40, 40.0 / 15.0);
+  machine.screen().clear();
+  machine.screen().setBackground(session.settings.background);
+
+  Table t{machine, session, game};
+  Next next = Next::Idle;
+  for (;;) {
+    switch (next) {
+      case Next::Idle:
+        next = idleWait(t);
+        break;
+      case Next::NoWin:
+        next = noWinWait(t);
+        break;
+      case Next::DoubleLost:
+        next = doubleLostWait(t);
+        break;
+      case Next::Turn:
+        next = playTurn(t);
+        break;
+      case Next::End:
+        return GameEnd::EndOfGame;
+      case Next::NewGameTitle:
+        return GameEnd::NewGameTitle;
+      case Next::NewGameName:
+        return GameEnd::NewGameName;
+    }
+  }
+}
+
+}  // namespace tarno1

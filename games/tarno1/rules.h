@@ -1,0 +1,46 @@
+// The rules of tarno1 that need no screen: the win table, fitting and taking
+// the stake, and the stake and throws keys.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "shell/types.h"
+
+namespace tarno1 {
+
+// The pattern of one throw, in the order the win table tests them.
+enum class WinClass { None, SixSixSix, ThreeEqual, SixSixAny, Straight, AnyAnySix };
+
+struct WinLine {
+  WinClass winClass = WinClass::None;
+  int row = 0;             // screen row of the line
+  std::string_view label;  // CP437
+  int multiplier = 0;
+};
+
+// The five lines of the win table, top to bottom.
+const std::array<WinLine, 5>& winTable();
+
+// The first pattern of the table that the dice (left, middle, right) fit.
+WinClass findPattern(int left, int middle, int right);
+// The line of a pattern; nothing for WinClass::None.
+std::optional<WinLine> winLineOf(WinClass winClass);
+// What a throw pays: multiplier x stake, 0 without a pattern.
+shell::Money throwWin(WinClass winClass, shell::Money stake);
+
+// Before a throw: a stake larger than the money it can come from is cut down.
+void fitStake(shell::Wallet& wallet);
+// The stake is taken from credit first; a shortfall comes from the winnings.
+void takeStake(shell::Wallet& wallet);
+
+// The stake key: 1-5 round, and back to 1 when above credit + winnings.
+void stakeKey(shell::Wallet& wallet);
+// The throws key: 1-5 round.
+int nextThrowsPerTurn(int throwsPerTurn);
+
+// The game ends at once above this much credit + winnings.
+inline constexpr shell::Money kMachineLimit = 80000;
+
+}  // namespace tarno1

@@ -1,0 +1,89 @@
+#include "games/tarno1/rules.h"
+
+#include <gtest/gtest.h>
+
+namespace tarno1 {
+namespace {
+
+struct PatternCase {
+  int left, middle, right;
+  WinClass expected;
+  shell::Money paysAtStake5;
+};
+
+TEST(WinTable, FirstFittingPatternPays) {
+  const PatternCase cases[] = {
+      {6, 6, 6, WinClass::SixSixSix, 200},  // 40 x stake, not the 12 of three equal
+      {2, 2, 2, WinClass::ThreeEqual, 60},  {1, 1, 1, WinClass::ThreeEqual, 60},
+      {6, 6, 1, WinClass::SixSixAny, 25},   {6, 6, 5, WinClass::SixSixAny, 25},
+      {4, 5, 6, WinClass::Straight, 15},    // a straight, not "? - ? - 6"
+      {1, 2, 3, WinClass::Straight, 15},    {3, 2, 1, WinClass::Straight, 15},
+      {6, 5, 4, WinClass::Straight, 15},    {5, 4, 3, WinClass::Straight, 15},
+      {1, 1, 6, WinClass::AnyAnySix, 5},    {5, 6, 6, WinClass::AnyAnySix, 5},
+      {6, 1, 6, WinClass::AnyAnySix, 5},    {1, 3, 2, WinClass::None, 0},
+      {6, 1, 1, WinClass::None, 0},         {2, 4, 5, WinClass::None, 0},
+  };
+  for (const PatternCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "-" << c.middle << "-" << c.right);
+    EXPECT_EQ(findPattern(c.left, c.middle, c.right), c.expected);
+    EXPECT_EQ(throwWin(findPattern(c.left, c.middle, c.right), 5), c.paysAtStake5);
+  }
+}
+
+TEST(WinTable, LinesInTableOrder) {
+  const auto& table = winTable();
+  const int multipliers[] = {40, 12, 5, 3, 1};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].row, static_cast<int>(5 + i));
+    EXPECT_EQ(table[i].multiplier, multipliers[i]);
+  }
+  EXPECT_FALSE(winLineOf(WinClass::None).has_value());
+}
+
+struct StakeCase {
+  shell::Wallet before;
+  shell::Wallet after;
+};
+
+TEST(Stake, FittedThenTakenCreditFirst) {
+  const StakeCase cases[] = {
+      {{2, 3, 5}, {0, 2, 3}},    // the stake shrinks to 3, credit 0, winnings 2
+      {{0, 4, 5}, {0, 0, 4}},    // the stake shrinks to the winnings
+      {{3, 0, 5}, {0, 0, 3}},    // only credit: the stake shrinks to it
+      {{50, 0, 5}, {45, 0, 5}},  // plenty of credit
+      {{2, 10, 5}, {0, 7, 5}},   // the shortfall comes from the winnings
+      {{0, 10, 3}, {0, 7, 3}},   // no credit: all from the winnings
+  };
+  for (const StakeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before.credit << "/" << c.before.winnings << "/"
+                                    << c.before.stake);
+    shell::Wallet wallet = c.before;
+    fitStake(wallet);
+    takeStake(wallet);
+    EXPECT_EQ(wallet.credit, c.after.credit);
+    EXPECT_EQ(wallet.winnings, c.after.winnings);
+    EXPECT_EQ(wallet.stake, c.after.stake);
+  }
+}
+
+TEST(Stake, KeyWrapsAndFallsBackToOne) {
+  const StakeCase cases[] = {
+      {{50, 0, 1}, {50, 0, 2}}, {{50, 0, 4}, {50, 0, 5}}, {{50, 0, 5}, {50, 0, 1}},
+      {{1, 2, 3}, {1, 2, 1}},   // 4 is above credit + winnings 3
+      {{1, 3, 3}, {1, 3, 4}},   // 4 is just affordable
+      {{50, 0, 10}, {50, 0, 1}},  // a stake raised by a code drops back to 1
+  };
+  for (const StakeCase& c : cases) {
+    shell::Wallet wallet = c.before;
+    stakeKey(wallet);
+    EXPECT_EQ(wallet.stake, c.after.stake) << "from stake " << c.before.stake;
+  }
+}
+
+TEST(Throws, KeyWraps) {
+  const int cases[][2] = {{1, 2}, {4, 5}, {5, 1}, {10, 1}};
+  for (const auto& c : cases) EXPECT_EQ(nextThrowsPerTurn(c[0]), c[1]) << c[0];
+}
+
+}  // namespace
+}  // namespace tarno1
