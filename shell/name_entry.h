@@ -1,0 +1,35 @@
+// The player's name, typed before each game of tarno1.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "shell/types.h"
+
+namespace shell {
+
+inline constexpr std::size_t kNameChars = 23;
+
+// The colours of the six frames round the name; they start at 0 and keep
+// their last values from one name entry to the next.
+struct NameFrameColours {
+  std::array<int, 6> colours{};
+};
+
+// Whether a typed character may go into a name. Control codes (the zero of an
+// extended key among them) are refused: lowered for the list file or raised
+// for the log some would become line ends and break the file.
+bool acceptsNameChar(unsigned char code);
+// The name as kept: the first 23 characters, "Jälleen nimetön" for 2 or fewer,
+// then upper case (a-z, ä, å, ö).
+std::string finishName(std::string_view typed);
+// The frame colours of animation step k (1-12), outermost first.
+std::array<int, 6> nameFrameColoursOf(int k);
+
+// Asks for the name on the graphics screen (rows 22-23) and returns it.
+// Counts one game started.
+std::string enterName(platform::Machine& machine, RunStats& stats, NameFrameColours& frame);
+
+}  // namespace shell

@@ -1,0 +1,127 @@
+#include "shell/records.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/numtext.h"
+
+namespace shell {
+
+using namespace platform::literals;
+
+RecordList::RecordList(int places) : entries_(static_cast<std::size_t>(places > 0 ? places : 1)) {
+  clear();
+  ownPlace_ = this->places() + 1;
+}
+
+void RecordList::clear() {
+  for (auto& entry : entries_) entry = {std::string("Varkonus Softus"_cp), kEmptyScore};
+}
+
+int RecordList::insert(std::string name, Money score) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].score < score) {
+      for (std::size_t j = entries_.size() - 1; j > i; --j) entries_[j] = entries_[j - 1];
+      entries_[i] = {std::move(name), score};
+      ownPlace_ = static_cast<int>(i) + 1;
+      return ownPlace_;
+    }
+  }
+  ownPlace_ = places() + 1;
+  return ownPlace_;
+}
+
+std::string encodeRecordLine(const RecordEntry& entry) {
+  std::string line = entry.name + "@" + platform::strText(entry.score);
+  // A character below the offset cannot be stored lowered: it stays as it is.
+  for (char& c : line) {
+    const int code = static_cast<unsigned char>(c);
+    if (code >= kRecordShift) c = static_cast<char>(code - kRecordShift);
+  }
+  return line;
+}
+
+std::string restoreRecordLine(std::string_view storedLine) {
+  std::string line(storedLine);
+  for (char& c : line) {
+    const int code = static_cast<unsigned char>(c);
+    if (code + kRecordShift <= 255) c = static_cast<char>(code + kRecordShift);
+  }
+  return line;
+}
+
+namespace {
+
+// The number a text starts with, as the runtime's VAL reads it: blanks skipped,
+// a sign, digits, a decimal part and an exponent; 0 when there is no number.
+double leadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  skipBlanks();
+  std::string digits;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
+  bool any = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') { digits += text[i++]; any = true; }
+  if (i < text.size() && text[i] == '.') {
+    digits += text[i++];
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { digits += text[i++]; any = true; }
+  }
+  if (!any) return 0.0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    bool expDigits = false;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') { exponent += text[j++]; expDigits = true; }
+    if (expDigits) digits += exponent;
+  }
+  return std::strtod(digits.c_str(), nullptr);
+}
+
+}  // namespace
+
+bool parseRecordLine(std::string_view restoredLine, RecordEntry& entry) {
+  const auto first = restoredLine.find('@');
+  const auto last = restoredLine.rfind('@');
+  std::string_view name = first == std::string_view::npos ? restoredLine : restoredLine.substr(0, first);
+  std::string_view number =
+      last == std::string_view::npos ? restoredLine : restoredLine.substr(last + 1);
+  const double value = leadingNumber(number);
+  // Scores are whole marks in 32 bits; a larger number cannot be held.
+  if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return false;
+  entry.name = std::string(name.substr(0, kRecordNameChars));
+  entry.score = platform::cint(value);
+  return true;
+}
+
+void loadRecordList(platform::Screen& screen, RecordList& list, const std::string& fileName) {
+  list.clear();
+  std::vector<std::string> lines;
+  {
+    platform::TextReader reader;
+    if (reader.open(fileName)) {
+      std::string line;
+      while (static_cast<int>(lines.size()) < list.places() && reader.readLine(line))
+        lines.push_back(restoreRecordLine(line));
+    }
+  }
+  screen.print(12, 1, "Tarkistetaan lista [" + std::string(50, ' ') + "]", 15);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    screen.print(12, 21 + static_cast<int>(i), ".", 15);
+    RecordEntry entry;
+    if (parseRecordLine(lines[i], entry)) list.insert(std::move(entry.name), entry.score);
+  }
+  screen.print(12, 21, std::string(50, '.'), 15);
+}
+
+bool saveRecordList(const RecordList& list, const std::string& fileName) {
+  std::vector<std::string> lines;
+  for (int place = 1; place <= list.places(); ++place) lines.push_back(encodeRecordLine(list.at(place)));
+  return platform::replaceFile(fileName, lines);
+}
+
+}  // namespace shell

@@ -1,0 +1,179 @@
+#include "shell/instructions_viewer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp437.h"
+
+using namespace platform::literals;
+
+namespace {
+
+// A player who presses a key whenever the program waits for one; a wait with
+// no keys left ends the run.
+class KeyBackend : public platform::Backend, public platform::SoundSink {
+ public:
+  void attach(platform::Screen&, platform::KeyboardState& keyboard) override { keyboard_ = &keyboard; }
+  double now() override { return 0; }
+  platform::WallTime wallTime() override { return {}; }
+  void sleepUntil(double) override {}
+  void waitForKey() override {
+    if (keysLeft == 0) throw platform::QuitRequested{};
+    --keysLeft;
+    ++keysTyped;
+    keyboard_->buffer.push(platform::Key::character(' '));
+  }
+  void pollFrame() override { waitForKey(); }
+  void peek() override {}
+  platform::SoundSink& sound() override { return *this; }
+  void enqueue(const platform::SoundEntry&) override {}
+  std::size_t pending() override { return 0; }
+  void waitUntilPendingBelow(std::size_t) override {}
+  int keysLeft = 10;
+  int keysTyped = 0;
+
+ private:
+  platform::KeyboardState* keyboard_ = nullptr;
+};
+
+// The glyph codes of a graphics row and the colour of each (0 for a blank).
+struct CellRead {
+  std::string text;
+  std::vector<int> colours;
+};
+CellRead readRow(platform::Screen& screen, int row, int col, int count) {
+  static const std::vector<std::array<bool, 112>> glyphs = [] {
+    std::vector<std::array<bool, 112>> all(256);
+    platform::Screen probe;
+    probe.setMode(platform::ScreenMode::Graphics);
+    for (int code = 1; code < 256; ++code) {
+      probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
+      for (int i = 0; i < 112; ++i)
+        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] = probe.pixel(i % 8, i / 8) != 0;
+    }
+    return all;
+  }();
+  CellRead read;
+  for (int c = col; c < col + count; ++c) {
+    std::array<bool, 112> cell{};
+    int colour = 0;
+    for (int i = 0; i < 112; ++i) {
+      const int p = screen.pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8);
+      cell[static_cast<std::size_t>(i)] = p != 0;
+      if (p != 0) colour = p;
+    }
+    char found = '?';
+    for (int code = 1; code < 256; ++code)
+      if (glyphs[static_cast<std::size_t>(code)] == cell) {
+        found = static_cast<char>(code);
+        break;
+      }
+    read.text += found;
+    read.colours.push_back(colour);
+  }
+  return read;
+}
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("viewer_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    machine_.screen().setMode(platform::ScreenMode::Graphics);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  static void writeFile(const std::vector<std::string>& lines) {
+    std::ofstream out("ohjeet.txt", std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+  }
+  std::string row(int r, int col = 8, int count = 20) { return readRow(machine_.screen(), r, col, count).text; }
+  void expectClosingPrompt() {
+    const auto prompt = readRow(machine_.screen(), 22, 36, 12);
+    EXPECT_EQ(prompt.text, "PAINA JOTAIN");
+    EXPECT_EQ(prompt.colours[0], 14);
+    EXPECT_EQ(machine_.screen().pixel(260, 300), 4);
+    EXPECT_EQ(machine_.screen().pixel(261, 300), 12);
+  }
+  void expectTitleAndFrame() {
+    const auto title = readRow(machine_.screen(), 2, 35, 14);
+    EXPECT_EQ(title.text, "TARNO 1 OHJEET");
+    EXPECT_EQ(title.colours[0], 12);
+    const int frame[] = {4, 5, 12, 13, 14};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(machine_.screen().pixel(i, 175), frame[i]);
+    EXPECT_EQ(machine_.screen().background(), 32);
+  }
+  std::filesystem::path dir_, old_;
+  KeyBackend backend_;
+  platform::Machine machine_{backend_};
+};
+
+}  // namespace
+
+TEST_F(ViewerTest, ShowsOnlyTheGamesSectionAndWaitsForOneKey) {
+  writeFile({"JOHDANTO", "TARNO2", "toisen pelin rivi", "LOPPU", "TARNO1 ohjeet alkavat",
+             std::string("Ensimmäinen rivi"_cp), "", std::string("TARNO2 ei merkitse mitään tässä"_cp), "LOPPUUN ASTI",
+             "ei tule"});
+  shell::showInstructions(machine_, shell::tarno1InstructionsViewer());
+  EXPECT_EQ(backend_.keysTyped, 1);
+  expectTitleAndFrame();
+  const auto first = readRow(machine_.screen(), 4, 8, 16);
+  EXPECT_EQ(first.text, "Ensimmäinen rivi"_cp);
+  EXPECT_EQ(first.colours[0], 11);
+  EXPECT_EQ(row(5), std::string(20, ' '));  // an empty line takes its row
+  EXPECT_EQ(row(6, 8, 31), "TARNO2 ei merkitse mitään tässä"_cp);
+  EXPECT_EQ(row(7), std::string(20, ' '));
+  expectClosingPrompt();
+}
+
+TEST_F(ViewerTest, MissingFileSectionOrEndLineShowsWhatWasFound) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // empty: no file at all
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"no file", {}, {}},
+      {"no section", {"TARNO2", "muu", "LOPPU"}, {}},
+      {"no end line", {"TARNO1", "yksi", "kaksi"}, {"yksi", "kaksi"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("ohjeet.txt");
+    if (!c.lines.empty()) writeFile(c.lines);
+    backend_.keysTyped = 0;
+    shell::showInstructions(machine_, shell::tarno1InstructionsViewer());
+    EXPECT_EQ(backend_.keysTyped, 1);
+    expectTitleAndFrame();
+    for (std::size_t i = 0; i < 3; ++i) {
+      std::string expected = i < c.shown.size() ? c.shown[i] : "";
+      expected.resize(20, ' ');
+      EXPECT_EQ(row(4 + static_cast<int>(i)), expected);
+    }
+    expectClosingPrompt();
+  }
+}
+
+TEST_F(ViewerTest, LongSectionGoesOnOverAnotherPage) {
+  std::vector<std::string> lines{"TARNO1"};
+  for (int i = 1; i <= 20; ++i) lines.push_back("rivi " + std::to_string(i));
+  lines.push_back("LOPPU");
+  writeFile(lines);
+  backend_.keysLeft = 1;  // the first page's key, then the run ends at the second wait
+  EXPECT_THROW(shell::showInstructions(machine_, shell::tarno1InstructionsViewer()), platform::QuitRequested);
+  EXPECT_EQ(row(4, 8, 7), "rivi 19");
+  EXPECT_EQ(row(5, 8, 7), "rivi 20");
+  EXPECT_EQ(row(6, 8, 7), std::string(7, ' '));
+  EXPECT_EQ(row(21, 8, 7), std::string(7, ' '));
+  expectClosingPrompt();
+}

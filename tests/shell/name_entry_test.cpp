@@ -1,0 +1,153 @@
+#include "shell/name_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/cp437.h"
+
+using namespace platform::literals;
+
+namespace {
+
+// A machine whose player types one scripted key at each poll.
+class TypingBackend : public platform::Backend, public platform::SoundSink {
+ public:
+  explicit TypingBackend(std::vector<platform::Key> keys) : keys_(keys.begin(), keys.end()) {}
+  void attach(platform::Screen&, platform::KeyboardState& keyboard) override { keyboard_ = &keyboard; }
+  double now() override { return now_; }
+  platform::WallTime wallTime() override { return {2000, 1, 1, 43200 + now_}; }
+  void sleepUntil(double deadline) override { now_ = std::max(now_, deadline); }
+  void waitForKey() override { typeNext(); }
+  void pollFrame() override {
+    now_ += 1.0 / 60;
+    typeNext();
+  }
+  void peek() override {}
+  platform::SoundSink& sound() override { return *this; }
+  void enqueue(const platform::SoundEntry& entry) override { tones.push_back(entry); }
+  std::size_t pending() override { return 0; }
+  void waitUntilPendingBelow(std::size_t) override {}
+
+  std::vector<platform::SoundEntry> tones;
+
+ private:
+  void typeNext() {
+    if (keys_.empty()) throw platform::QuitRequested{};
+    keyboard_->buffer.push(keys_.front());
+    keys_.pop_front();
+  }
+  std::deque<platform::Key> keys_;
+  platform::KeyboardState* keyboard_ = nullptr;
+  double now_ = 0;
+};
+
+std::vector<platform::Key> typed(std::string_view cp437, bool enter = true) {
+  std::vector<platform::Key> keys;
+  for (char c : cp437) keys.push_back(platform::Key::character(static_cast<std::uint8_t>(c)));
+  if (enter) keys.push_back(platform::Key::character(13));
+  return keys;
+}
+
+// Reads the glyphs of a row of the graphics screen back (any colour on 0).
+std::string rowText(platform::Machine& machine, int row, int col, int count) {
+  static const std::vector<std::array<bool, 112>> glyphs = [] {
+    std::vector<std::array<bool, 112>> all(256);
+    platform::Screen probe;
+    probe.setMode(platform::ScreenMode::Graphics);
+    for (int code = 1; code < 256; ++code) {
+      probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
+      for (int i = 0; i < 112; ++i) all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] = probe.pixel(i % 8, i / 8) != 0;
+    }
+    return all;
+  }();
+  std::string text;
+  for (int c = col; c < col + count; ++c) {
+    std::array<bool, 112> cell{};
+    for (int i = 0; i < 112; ++i)
+      cell[static_cast<std::size_t>(i)] = machine.screen().pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8) != 0;
+    char found = '?';
+    for (int code = 1; code < 256; ++code)
+      if (glyphs[static_cast<std::size_t>(code)] == cell) {
+        found = static_cast<char>(code);
+        break;
+      }
+    text += found;
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(NameEntry, FinishedNames) {
+  struct Case {
+    std::string typed, stored;
+  } cases[] = {
+      {"matti", "MATTI"},
+      {"ab", std::string("JÄLLEEN NIMETÖN"_cp)},
+      {"", std::string("JÄLLEEN NIMETÖN"_cp)},
+      {"abc", "ABC"},
+      {std::string("äåö ÄÅÖ é1-z"_cp), std::string("ÄÅÖ ÄÅÖ é1-Z"_cp)},
+      {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVW"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shell::finishName(c.typed), c.stored) << c.typed;
+}
+
+TEST(NameEntry, RefusesControlCodes) {
+  for (int code : {0, 1, 8, 9, 10, 13, 16, 26, 27, 31}) EXPECT_FALSE(shell::acceptsNameChar(code)) << code;
+  for (int code : {32, int{'A'}, int{'z'}, 132, 245, 255}) EXPECT_TRUE(shell::acceptsNameChar(code)) << code;
+}
+
+TEST(NameEntry, FrameColoursRiseAndFall) {
+  EXPECT_EQ(shell::nameFrameColoursOf(1), (std::array<int, 6>{11, 9, 1, 8, 0, 0}));
+  EXPECT_EQ(shell::nameFrameColoursOf(12), (std::array<int, 6>{11, 9, 1, 8, 0, 0}));
+  EXPECT_EQ(shell::nameFrameColoursOf(4), (std::array<int, 6>{8, 1, 9, 11, 9, 1}));
+  EXPECT_EQ(shell::nameFrameColoursOf(9), (std::array<int, 6>{8, 1, 9, 11, 9, 1}));
+  EXPECT_EQ(shell::nameFrameColoursOf(7), (std::array<int, 6>{0, 0, 8, 1, 9, 11}));
+}
+
+TEST(NameEntry, TypedKeys) {
+  struct Case {
+    std::vector<platform::Key> keys;
+    std::string stored;
+    std::size_t clicks;
+  } cases[] = {
+      {typed("matti"), "MATTI", 0},
+      {typed("ab"), std::string("JÄLLEEN NIMETÖN"_cp), 0},
+      {typed("abcdefghijklmnopqrstuvwxyz1234"), "ABCDEFGHIJKLMNOPQRSTUVW", 6},  // 24 kept, 6 clicks
+      {[] {
+         auto k = typed("\b\bpekx", false);  // backspace on an empty name does nothing
+         k.push_back(platform::Key::character(8));
+         k.push_back(platform::Key::character(27));  // Esc is refused
+         k.push_back(platform::Key::extended(75));   // the left arrow gives 0 and "K"
+         k.push_back(platform::Key::character(13));
+         return k;
+       }(),
+       "PEKK", 0},
+  };
+  for (const auto& c : cases) {
+    TypingBackend backend(c.keys);
+    platform::Machine machine(backend);
+    machine.screen().setMode(platform::ScreenMode::Graphics);
+    shell::RunStats stats;
+    stats.gamesStarted = 4;
+    shell::NameFrameColours frame;
+    EXPECT_EQ(shell::enterName(machine, stats, frame), c.stored);
+    EXPECT_EQ(stats.gamesStarted, 5);
+    EXPECT_EQ(backend.tones.size(), c.clicks);
+    for (const auto& tone : backend.tones) EXPECT_DOUBLE_EQ(tone.frequencyHz, 40.0);
+  }
+}
+
+TEST(NameEntry, ScreenShowsPromptNameAndCursor) {
+  TypingBackend backend(typed(std::string("abcdefghijklmnopqrstuvwxyz1234"), false));
+  platform::Machine machine(backend);
+  machine.screen().setMode(platform::ScreenMode::Graphics);
+  shell::RunStats stats;
+  shell::NameFrameColours frame;
+  EXPECT_THROW(shell::enterName(machine, stats, frame), platform::QuitRequested);
+  EXPECT_EQ(rowText(machine, 22, 24, 37), "Annapa tähän alle  ihan ikioma nimesi"_cp);
+  EXPECT_EQ(rowText(machine, 23, 25, 27), "►►abcdefghijklmnopqrstuvwx▄"_cp);
+  // The frames took colours: the phase ran past 10 and 15.
+  EXPECT_NE(frame.colours, (std::array<int, 6>{}));
+}

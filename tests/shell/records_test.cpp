@@ -1,0 +1,231 @@
+#include "shell/records.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+
+using namespace platform::literals;
+
+namespace {
+
+// Each test runs in a directory of its own.
+class RecordsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("records_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  static std::string readBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void writeBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  // A file line as the game stores it: every code lowered by the offset.
+  static std::string stored(std::string_view plain) {
+    std::string s(plain);
+    for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) - shell::kRecordShift);
+    return s + "\r\n";
+  }
+  std::filesystem::path dir_, old_;
+  platform::Screen screen_;
+};
+
+}  // namespace
+
+TEST(RecordList, StartsWithEmptyPlaces) {
+  shell::RecordList list;
+  ASSERT_EQ(list.places(), 50);
+  for (int place : {1, 25, 50}) {
+    EXPECT_EQ(list.at(place).name, "Varkonus Softus");
+    EXPECT_EQ(list.at(place).score, -1000);
+  }
+}
+
+TEST(RecordList, InsertKeepsDescendingOrderAndEqualScoresGoBelow) {
+  shell::RecordList list;
+  EXPECT_EQ(list.insert("A", 10), 1);
+  EXPECT_EQ(list.insert("B", 30), 1);
+  EXPECT_EQ(list.insert("C", 10), 3);  // below the earlier 10
+  EXPECT_EQ(list.insert("D", 20), 2);
+  const char* names[] = {"B", "D", "A", "C"};
+  const shell::Money scores[] = {30, 20, 10, 10};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(list.at(i + 1).name, names[i]);
+    EXPECT_EQ(list.at(i + 1).score, scores[i]);
+  }
+  EXPECT_EQ(list.at(5).score, -1000);
+  EXPECT_EQ(list.ownPlace(), 2);
+}
+
+TEST(RecordList, NoPlaceLeavesTheListAndGivesPlace51) {
+  shell::RecordList list;
+  for (int i = 0; i < 50; ++i) list.insert("X" + std::to_string(i), 100 - i);
+  EXPECT_EQ(list.insert("LOW", 51), 51);  // 51 equals the last place's score
+  EXPECT_EQ(list.ownPlace(), 51);
+  EXPECT_EQ(list.at(50).name, "X49");
+  EXPECT_EQ(list.insert("MID", 75), 27);  // below the 75 already there
+  EXPECT_EQ(list.at(50).name, "X48");  // the last place dropped out
+  shell::RecordList fresh;
+  EXPECT_EQ(fresh.insert("LOSER", -1000), 51);
+  EXPECT_EQ(fresh.insert("LOSER", -1001), 51);
+  EXPECT_EQ(fresh.insert("BARELY", -999), 1);
+}
+
+TEST(RecordLine, EncodesShiftedNameAtAndNumberText) {
+  struct Case {
+    shell::RecordEntry entry;
+    std::string plain;
+  } cases[] = {
+      {{"MATTI", 25}, "MATTI@ 25"},
+      {{"Varkonus Softus", -1000}, "Varkonus Softus@-1000"},
+      {{"NOLLA", 0}, "NOLLA@ 0"},
+      {{std::string("ÄÖÅ"_cp), 80123}, std::string("ÄÖÅ@ 80123"_cp)},
+  };
+  for (const auto& c : cases) {
+    const std::string line = shell::encodeRecordLine(c.entry);
+    ASSERT_EQ(line.size(), c.plain.size());
+    for (std::size_t i = 0; i < line.size(); ++i)
+      EXPECT_EQ(static_cast<unsigned char>(line[i]) + shell::kRecordShift,
+                static_cast<unsigned char>(c.plain[i]))
+          << c.plain << " at " << i;
+    EXPECT_EQ(shell::restoreRecordLine(line), c.plain);
+  }
+}
+
+TEST(RecordLine, ParsesNameAndScore) {
+  struct Case {
+    std::string line;
+    std::string name;
+    shell::Money score;
+  } cases[] = {
+      {"MATTI@ 25", "MATTI", 25},
+      {"Varkonus Softus@-1000", "Varkonus Softus", -1000},
+      {"ABCDEFGHIJKLMNOPQRSTUVW@ 7", "ABCDEFGHIJKLMNOPQRST", 7},  // cut to 20
+      {"A@B@ 12", "A", 12},       // name before the first "@", number after the last
+      {"PEKKA@xyz", "PEKKA", 0},  // no number
+      {"PEKKA", "PEKKA", 0},      // no "@": the whole line is name and number
+      {" 42", " 42", 42},
+      {"KALLE@ 2.5", "KALLE", 2},  // rounded, halves to even
+      {"KALLE@ 3.5", "KALLE", 4},
+      {"KALLE@ 17abc", "KALLE", 17},
+      {"@ 5", "", 5},
+  };
+  for (const auto& c : cases) {
+    shell::RecordEntry entry;
+    ASSERT_TRUE(shell::parseRecordLine(c.line, entry)) << c.line;
+    EXPECT_EQ(entry.name, c.name) << c.line;
+    EXPECT_EQ(entry.score, c.score) << c.line;
+  }
+  shell::RecordEntry entry;
+  EXPECT_FALSE(shell::parseRecordLine("HUGE@ 99999999999999", entry));
+}
+
+TEST_F(RecordsFileTest, SaveWritesFiftyShiftedLinesAndLoadReadsThemBack) {
+  shell::RecordList list;
+  list.insert("MATTI", 25);
+  list.insert("ABCDEFGHIJKLMNOPQRSTUVW", 300);
+  list.insert("MAIJA", -5);
+  ASSERT_TRUE(shell::saveRecordList(list, "tarenk1.lst"));
+
+  std::string expected = stored("ABCDEFGHIJKLMNOPQRSTUVW@ 300") + stored("MATTI@ 25") +
+                         stored("MAIJA@-5");
+  for (int i = 0; i < 47; ++i) expected += stored("Varkonus Softus@-1000");
+  EXPECT_EQ(readBytes("tarenk1.lst"), expected);
+
+  shell::RecordList loaded;
+  loaded.insert("JUNK", 5000);
+  shell::loadRecordList(screen_, loaded, "tarenk1.lst");
+  EXPECT_EQ(loaded.at(1), (shell::RecordEntry{"ABCDEFGHIJKLMNOPQRST", 300}));  // cut to 20
+  EXPECT_EQ(loaded.at(2), (shell::RecordEntry{"MATTI", 25}));
+  EXPECT_EQ(loaded.at(3), (shell::RecordEntry{"MAIJA", -5}));
+  EXPECT_EQ(loaded.at(4).score, -1000);
+}
+
+TEST_F(RecordsFileTest, LoadAcceptsShortUnorderedFilesAndReadsAtMostFiftyLines) {
+  std::string bytes = stored("EKA@ 3") + stored("ILMAN MERKKIA") + stored("TOKA@ 90");
+  for (int i = 0; i < 60; ++i) bytes += stored("R" + std::to_string(i) + "@ " + std::to_string(1000 + i));
+  writeBytes("tarenk1.lst", bytes);
+  shell::RecordList list;
+  shell::loadRecordList(screen_, list, "tarenk1.lst");
+  // 3 lines + R0..R46 were read (50 in all); R47.. were not.
+  EXPECT_EQ(list.at(1), (shell::RecordEntry{"R46", 1046}));
+  EXPECT_EQ(list.at(47), (shell::RecordEntry{"R0", 1000}));
+  EXPECT_EQ(list.at(48), (shell::RecordEntry{"TOKA", 90}));
+  EXPECT_EQ(list.at(49), (shell::RecordEntry{"EKA", 3}));
+  EXPECT_EQ(list.at(50), (shell::RecordEntry{"ILMAN MERKKIA", 0}));
+
+  writeBytes("tarenk1.lst", stored("YKSI@ 1"));
+  shell::loadRecordList(screen_, list, "tarenk1.lst");
+  EXPECT_EQ(list.at(1), (shell::RecordEntry{"YKSI", 1}));
+  EXPECT_EQ(list.at(2), (shell::RecordEntry{"Varkonus Softus", -1000}));
+}
+
+TEST_F(RecordsFileTest, LoadShowsItsProgressLine) {
+  writeBytes("tarenk1.lst", stored("A@ 1") + stored("B@ 2"));
+  shell::RecordList list;
+  shell::loadRecordList(screen_, list, "tarenk1.lst");
+  std::string row;
+  for (int col = 1; col <= 71; ++col) row += static_cast<char>(screen_.cell(12, col).code);
+  EXPECT_EQ(row, "Tarkistetaan lista [" + std::string(50, '.') + "]");
+}
+
+TEST_F(RecordsFileTest, MissingFileGivesEmptyPlaces) {
+  shell::RecordList list;
+  list.insert("OLD", 7);
+  shell::loadRecordList(screen_, list, "tarenk1.lst");
+  EXPECT_EQ(list.at(1), (shell::RecordEntry{"Varkonus Softus", -1000}));
+}
+
+// A writer killed at any moment while it replaces the list leaves a whole
+// old or a whole new list, never a broken one.
+TEST_F(RecordsFileTest, KilledWhileSavingLeavesAWholeList) {
+  shell::RecordList first, second;
+  for (int i = 0; i < 50; ++i) {
+    first.insert("ENSIMMAINEN " + std::to_string(i), 10 * i);
+    second.insert("TOINEN " + std::to_string(i), 7 * i + 1);
+  }
+  ASSERT_TRUE(shell::saveRecordList(first, "tarenk1.lst"));
+  const std::string oldBytes = readBytes("tarenk1.lst");
+  ASSERT_TRUE(shell::saveRecordList(second, "tarenk1.lst"));
+  const std::string newBytes = readBytes("tarenk1.lst");
+  ASSERT_NE(oldBytes, newBytes);
+
+  std::mt19937 random(12345);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned i = 0;; ++i) shell::saveRecordList(i % 2 ? first : second, "tarenk1.lst");
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string bytes = readBytes("tarenk1.lst");
+    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ": " << bytes.size();
+  }
+}
