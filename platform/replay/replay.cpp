@@ -1,0 +1,161 @@
+#include "platform/replay/replay.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/replay/dumps.h"
+#include "platform/replay/replay_backend.h"
+#include "platform/replay/script.h"
+
+namespace platform {
+
+namespace {
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
+  year -= month <= 2;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(std::int64_t days, int& year, int& month, int& day) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+  day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(yearOfEra + era * 400 + (month <= 2));
+}
+
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+  if (at + count > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+bool readWhole(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return false;
+  text = content.str();
+  return true;
+}
+
+}  // namespace
+
+std::optional<WallTime> parseStartTime(std::string_view text) {
+  // YYYY-MM-DD HH:MM:SS
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+      text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  const auto year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2),
+             hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2),
+             second = digitsAt(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 ||
+      *minute > 59 || *second > 59)
+    return std::nullopt;
+  WallTime time;
+  time.year = *year;
+  time.month = *month;
+  time.day = *day;
+  time.secondsSinceMidnight = *hour * 3600.0 + *minute * 60.0 + *second;
+  return time;
+}
+
+WallTime addSeconds(const WallTime& start, double seconds) {
+  const double total = start.secondsSinceMidnight + seconds;
+  const double wholeDays = std::floor(total / 86400.0);
+  WallTime time;
+  time.secondsSinceMidnight = total - wholeDays * 86400.0;
+  if (time.secondsSinceMidnight >= 86400.0) time.secondsSinceMidnight = 0.0;  // rounding
+  civilFromDays(daysFromCivil(start.year, start.month, start.day) +
+                    static_cast<std::int64_t>(wholeDays),
+                time.year, time.month, time.day);
+  return time;
+}
+
+ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Machine&)>& game) {
+  ReplayResult result;
+  const std::string scriptName = options.scriptPath.empty() ? "script" : options.scriptPath;
+  std::string text;
+  if (options.scriptText) {
+    text = *options.scriptText;
+  } else if (!readWhole(options.scriptPath, text)) {
+    result.exitCode = 2;
+    result.error = "replay: cannot read " + scriptName + ": " + std::strerror(errno) + "\n";
+    return result;
+  }
+  auto parsed = replay::parseScript(text);
+  if (parsed.error) {
+    result.exitCode = 2;
+    result.error = scriptName + ":" + std::to_string(parsed.error->line) + ": " +
+                   parsed.error->message + "\n";
+    return result;
+  }
+  const auto start = parseStartTime(options.startTime);
+  if (!start) {
+    result.exitCode = 2;
+    result.error = "replay: --time must be \"YYYY-MM-DD HH:MM:SS\", not \"" + options.startTime +
+                   "\"\n";
+    return result;
+  }
+
+  replay::ReplayBackend backend(std::move(parsed.items), *start, options.seed);
+  Machine machine(backend);
+  try {
+    game(machine);
+  } catch (const ReplayEnded&) {
+  } catch (const QuitRequested&) {
+  }
+  result.exitCode = !backend.ended() && backend.inputLeft() ? 3 : 0;
+  result.virtualSeconds = backend.now();
+
+  const Screen& shown = backend.displayed();
+  result.text = replay::textDump(shown);
+  result.colors = replay::colorsDump(shown);
+  result.sound = replay::soundLogText(backend.soundLog());
+  for (const std::string& problem : backend.problems()) result.error += problem + "\n";
+  bool written = !backend.outputFailed();
+  const auto write = [&](const std::string& path, const std::string& bytes) {
+    if (path.empty()) return;
+    if (!replay::writeFile(path, bytes)) {
+      result.error += "replay: cannot write " + path + ": " + std::strerror(errno) + "\n";
+      written = false;
+    }
+  };
+  if (!options.shotPath.empty()) {
+    const auto png = replay::screenPng(shown);
+    write(options.shotPath, std::string(png.begin(), png.end()));
+  }
+  write(options.textPath, result.text);
+  write(options.colorsPath, result.colors);
+  write(options.soundPath, result.sound);
+  if (!written) result.exitCode = 2;
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "platform/replay/replay_backend.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/replay/dumps.h"
+#include "platform/replay/replay.h"
+
+namespace platform::replay {
+
+namespace {
+// A key whose wait is over by less than this is due (the clock adds up frames).
+constexpr double kTimeSlack = 1e-9;
+// A program that looks at the keyboard this often without ever waiting, or
+// goes on this long after the script is used up without waiting for the
+// player, would never end: the replay stops it.
+constexpr std::uint64_t kMaxPeeksWithoutWait = 10'000'000;
+constexpr double kMaxSecondsAfterScript = 3600.0;
+
+std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
+  switch (scanCode) {
+    case scan::kUp: return Arrow::Up;
+    case scan::kDown: return Arrow::Down;
+    case scan::kLeft: return Arrow::Left;
+    case scan::kRight: return Arrow::Right;
+    default: return std::nullopt;
+  }
+}
+
+// The cursor key of each keypad digit with Num Lock off.
+constexpr std::uint8_t kKeypadScan[10] = {scan::kIns,  scan::kEnd,    scan::kDown, scan::kPgDn,
+                                          scan::kLeft, scan::kCentre, scan::kRight, scan::kHome,
+                                          scan::kUp,   scan::kPgUp};
+}  // namespace
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  return written && closed;
+}
+
+ReplayBackend::ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed)
+    : script_(std::move(script)),
+      start_(start),
+      seed_(seed),
+      sink_([this] { return now_; }, [this](double deadline) { sleepUntil(deadline); }) {
+  sink_.setLog(&soundLog_);
+  if (scriptUsedUp()) usedUpAt_ = 0.0;
+}
+
+void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
+  screen_ = &screen;
+  keyboard_ = &keyboard;
+}
+
+WallTime ReplayBackend::wallTime() { return addSeconds(start_, now_); }
+
+const Screen& ReplayBackend::displayed() const {
+  return displayed_ ? *displayed_ : *screen_;
+}
+
+bool ReplayBackend::keyWaiting() const {
+  return !keyboard_->buffer.empty() || !keyboard_->arrowQueue.empty();
+}
+
+bool ReplayBackend::inputLeft() const {
+  if (keyboard_ != nullptr && keyWaiting()) return true;
+  for (std::size_t i = next_; i < script_.size(); ++i)
+    if (script_[i].kind == ScriptItem::Kind::Type || script_[i].kind == ScriptItem::Kind::Quit)
+      return true;
+  return false;
+}
+
+void ReplayBackend::endReplay(const std::string& why) {
+  ended_ = true;
+  if (!why.empty()) problems_.push_back(why);
+  throw ReplayEnded{};
+}
+
+// Every wait shows the frame: keep a copy of the screen when it changed.
+void ReplayBackend::enterWait() {
+  if (ended_) throw ReplayEnded{};
+  if (quitting_) throw QuitRequested{};
+  peeksSinceWait_ = 0;
+  if (!displayed_ || screen_->version() != displayedVersion_) {
+    displayed_ = *screen_;
+    displayedVersion_ = screen_->version();
+  }
+}
+
+void ReplayBackend::sleepUntil(double deadline) {
+  enterWait();
+  if (deadline > now_) {
+    now_ = deadline;
+    waitedSincePoll_ = true;
+  }
+  if (usedUpAt_ && now_ - *usedUpAt_ > kMaxSecondsAfterScript)
+    endReplay("replay: the program went on for an hour of virtual time after the script "
+              "ended without waiting for a key; stopped");
+}
+
+void ReplayBackend::waitForKey() {
+  enterWait();
+  waitedSincePoll_ = true;
+  while (!keyWaiting()) {
+    if (scriptUsedUp()) endReplay();
+    readScript(true);
+  }
+}
+
+void ReplayBackend::pollFrame() {
+  enterWait();
+  if (!keyWaiting()) {
+    if (scriptUsedUp()) endReplay();
+    readScript(false);
+    if (!keyWaiting() && scriptUsedUp()) endReplay();
+  }
+  if (!keyWaiting() && !waitedSincePoll_) now_ += kFrameSeconds;
+  waitedSincePoll_ = false;
+}
+
+void ReplayBackend::peek() {
+  if (ended_) throw ReplayEnded{};
+  if (quitting_) throw QuitRequested{};
+  if (++peeksSinceWait_ > kMaxPeeksWithoutWait)
+    endReplay("replay: the program looks at the keyboard over and over without ever "
+              "waiting; stopped");
+}
+
+void ReplayBackend::readScript(bool blocking) {
+  while (!scriptUsedUp()) {
+    const ScriptItem& item = script_[next_];
+    switch (item.kind) {
+      case ScriptItem::Kind::Wait:
+        if (!keyDue_) keyDue_ = now_ + item.waitSeconds;
+        if (blocking && *keyDue_ > now_) now_ = *keyDue_;
+        if (now_ + kTimeSlack < *keyDue_) return;  // a poll: not yet
+        keyDue_.reset();
+        ++next_;
+        break;
+      case ScriptItem::Kind::Type: {
+        const bool ahead = item.ahead;
+        type(item.stroke);
+        ++next_;
+        if (!ahead) {
+          // The keys typed ahead after this one go in at the same moment.
+          while (!scriptUsedUp() && script_[next_].kind == ScriptItem::Kind::Type &&
+                 script_[next_].ahead)
+            type(script_[next_++].stroke);
+          if (scriptUsedUp() && !usedUpAt_) usedUpAt_ = now_;
+          return;
+        }
+        break;
+      }
+      case ScriptItem::Kind::Shot:
+      case ScriptItem::Kind::Text:
+      case ScriptItem::Kind::Colors:
+        writeOutput(item);
+        ++next_;
+        break;
+      case ScriptItem::Kind::Quit:
+        ++next_;
+        quitting_ = true;
+        if (scriptUsedUp() && !usedUpAt_) usedUpAt_ = now_;
+        throw QuitRequested{};
+    }
+  }
+  if (!usedUpAt_) usedUpAt_ = now_;
+}
+
+void ReplayBackend::type(const Stroke& stroke) {
+  Key key{};
+  switch (stroke.kind) {
+    case Stroke::Kind::Plain: key = stroke.key; break;
+    case Stroke::Kind::Keypad:
+      key = keyboard_->numLockForced
+                ? Key::character(static_cast<std::uint8_t>('0' + stroke.keypadDigit))
+                : Key::extended(kKeypadScan[stroke.keypadDigit]);
+      break;
+    case Stroke::Kind::AltCode:
+      // Alt released with a code of 0 delivers no character, as on the PC.
+      if (stroke.altCode == 0) return;
+      key = Key::character(static_cast<std::uint8_t>(stroke.altCode));
+      break;
+  }
+  if (keyboard_->arrowEvents && key.isExtended()) {
+    if (const auto arrow = arrowOf(key.scan)) {
+      keyboard_->arrowQueue.push_back(*arrow);
+      return;
+    }
+  }
+  keyboard_->buffer.push(key);  // a full buffer drops the key
+}
+
+void ReplayBackend::writeOutput(const ScriptItem& item) {
+  const Screen& screen = displayed();
+  std::string bytes;
+  if (item.kind == ScriptItem::Kind::Shot) {
+    const auto png = screenPng(screen);
+    bytes.assign(png.begin(), png.end());
+  } else if (item.kind == ScriptItem::Kind::Text) {
+    bytes = textDump(screen);
+  } else {
+    bytes = colorsDump(screen);
+  }
+  if (!writeFile(item.path, bytes)) {
+    outputFailed_ = true;
+    problems_.push_back("replay: line " + std::to_string(item.line) + ": cannot write " +
+                        item.path + ": " + std::strerror(errno));
+  }
+}
+
+}  // namespace platform::replay

@@ -1,0 +1,81 @@
+// The replay machine's back-end: a virtual clock that moves only by the
+// program's waits, keys typed from a script when the program waits for the
+// player, and a copy of the screen as it was last displayed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/replay/script.h"
+#include "platform/virtual_sound.h"
+
+namespace platform::replay {
+
+class ReplayBackend : public Backend {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed);
+
+  void attach(Screen& screen, KeyboardState& keyboard) override;
+  double now() override { return now_; }
+  WallTime wallTime() override;
+  void sleepUntil(double deadline) override;
+  void waitForKey() override;
+  void pollFrame() override;
+  void peek() override;
+  SoundSink& sound() override { return sink_; }
+  std::optional<std::uint64_t> seedOverride() override { return seed_; }
+
+  // The screen as of the last wait (the current one when the program never waited).
+  const Screen& displayed() const;
+  // Script keys not typed yet, or typed keys the program has not read.
+  bool inputLeft() const;
+  const std::vector<LoggedSound>& soundLog() const { return soundLog_; }
+  // Messages of outputs that could not be written, and of runaway programs.
+  const std::vector<std::string>& problems() const { return problems_; }
+  bool outputFailed() const { return outputFailed_; }
+  // The replay is over: the program waited with the script used up.
+  bool ended() const { return ended_; }
+
+ private:
+  void enterWait();
+  void endReplay(const std::string& why = {});
+  // Reads the script at a wait for the player until a key is typed; at a
+  // poll (`blocking` false) also stops where the next key's time has not come.
+  void readScript(bool blocking);
+  void type(const Stroke& stroke);
+  void writeOutput(const ScriptItem& item);
+  bool keyWaiting() const;
+  bool scriptUsedUp() const { return next_ == script_.size(); }
+
+  std::vector<ScriptItem> script_;
+  std::size_t next_ = 0;
+  std::optional<double> keyDue_;  // when a `wait` read at a poll is over
+  WallTime start_;
+  std::uint64_t seed_ = 1;
+  double now_ = 0.0;
+  bool waitedSincePoll_ = false;
+  std::uint64_t peeksSinceWait_ = 0;
+  std::optional<double> usedUpAt_;
+  bool ended_ = false;
+  bool quitting_ = false;
+
+  Screen* screen_ = nullptr;
+  KeyboardState* keyboard_ = nullptr;
+  std::optional<Screen> displayed_;
+  std::uint64_t displayedVersion_ = 0;
+
+  std::vector<LoggedSound> soundLog_;
+  VirtualSoundSink sink_;
+  std::vector<std::string> problems_;
+  bool outputFailed_ = false;
+};
+
+// Writes bytes to a file in the current directory; false on any failure.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace platform::replay

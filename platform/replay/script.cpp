@@ -1,0 +1,287 @@
+#include "platform/replay/script.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+
+namespace platform::replay {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+const std::array<NamedKey, 27> kNamedKeys = {{
+    {"Enter", Key::character(13)},
+    {"Esc", Key::character(27)},
+    {"Space", Key::character(32)},
+    {"Backspace", Key::character(8)},
+    {"Tab", Key::character(9)},
+    {"Up", Key::extended(scan::kUp)},
+    {"Down", Key::extended(scan::kDown)},
+    {"Left", Key::extended(scan::kLeft)},
+    {"Right", Key::extended(scan::kRight)},
+    {"Home", Key::extended(scan::kHome)},
+    {"End", Key::extended(scan::kEnd)},
+    {"PgUp", Key::extended(scan::kPgUp)},
+    {"PgDn", Key::extended(scan::kPgDn)},
+    {"Ins", Key::extended(scan::kIns)},
+    {"Del", Key::extended(scan::kDel)},
+    {"F1", Key::extended(scan::kF1)},
+    {"F2", Key::extended(scan::kF1 + 1)},
+    {"F3", Key::extended(scan::kF1 + 2)},
+    {"F4", Key::extended(scan::kF1 + 3)},
+    {"F5", Key::extended(scan::kF1 + 4)},
+    {"F6", Key::extended(scan::kF1 + 5)},
+    {"F7", Key::extended(scan::kF1 + 6)},
+    {"F8", Key::extended(scan::kF1 + 7)},
+    {"F9", Key::extended(scan::kF1 + 8)},
+    {"F10", Key::extended(scan::kF10)},
+    {"F11", Key::extended(scan::kF11)},
+    {"F12", Key::extended(scan::kF12)},
+}};
+
+// One token of the script: a bare word or a quoted text (already unescaped).
+struct Token {
+  std::string text;
+  bool quoted = false;
+  int line = 0;
+};
+
+class Tokenizer {
+ public:
+  explicit Tokenizer(std::string_view text) : text_(text) {}
+
+  // The next token; nothing at the end. Sets error_ on a bad quoted text.
+  std::optional<Token> next() {
+    skipBlanksAndComments();
+    if (pos_ >= text_.size()) return std::nullopt;
+    Token token;
+    token.line = line_;
+    if (text_[pos_] == '"') {
+      token.quoted = true;
+      ++pos_;
+      for (;;) {
+        if (pos_ >= text_.size() || text_[pos_] == '\n') {
+          error_ = ScriptError{token.line, "text without its closing \""};
+          return std::nullopt;
+        }
+        const char c = text_[pos_++];
+        if (c == '"') break;
+        if (c == '\\') {
+          if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\\')) {
+            token.text += text_[pos_++];
+            continue;
+          }
+          error_ = ScriptError{line_, "only \\\" and \\\\ may follow a backslash in a text"};
+          return std::nullopt;
+        }
+        token.text += c;
+      }
+      return token;
+    }
+    while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != '#')
+      token.text += text_[pos_++];
+    return token;
+  }
+
+  const std::optional<ScriptError>& error() const { return error_; }
+
+ private:
+  static bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  }
+
+  void skipBlanksAndComments() {
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '\n') {
+        ++line_;
+        ++pos_;
+      } else if (isBlank(c)) {
+        ++pos_;
+      } else if (c == '#') {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+      } else {
+        break;
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  std::optional<ScriptError> error_;
+};
+
+std::optional<int> wholeNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> seconds(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The strokes of a bare key word, or an error message.
+std::optional<Stroke> strokeOfWord(std::string_view word, std::string& message) {
+  if (const auto key = namedKey(word)) return Stroke{Stroke::Kind::Plain, *key, 0, 0};
+  if (word.size() == 3 && sameName(word.substr(0, 2), "KP") &&
+      std::isdigit(static_cast<unsigned char>(word[2])))
+    return Stroke{Stroke::Kind::Keypad, {}, word[2] - '0', 0};
+  if (word.size() > 4 && sameName(word.substr(0, 4), "Alt+")) {
+    const auto code = wholeNumber(word.substr(4));
+    if (!code || *code > 255) {
+      message = "Alt+ takes a character code 0-255: '" + std::string(word) + "'";
+      return std::nullopt;
+    }
+    return Stroke{Stroke::Kind::AltCode, {}, 0, *code};
+  }
+  message = "unknown key name '" + std::string(word) + "' (a text to type is written in quotes)";
+  return std::nullopt;
+}
+
+// The strokes of a quoted text, one per character, or an error message.
+bool strokesOfText(std::string_view text, std::vector<Stroke>& strokes, std::string& message) {
+  if (text.empty()) {
+    message = "empty text \"\"";
+    return false;
+  }
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    const char32_t u = detail::decodeUtf8(text, i);
+    const int code = u == 0xFFFD ? -1 : cp437FromUnicode(u);
+    if (code <= 0) {
+      message = "character '" + std::string(text.substr(start, i - start)) +
+                "' cannot be typed (not a code page 437 letter; use a key name or Alt+NNN)";
+      return false;
+    }
+    strokes.push_back(Stroke{Stroke::Kind::Plain, Key::character(static_cast<std::uint8_t>(code)),
+                             0, 0});
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Key> namedKey(std::string_view name) {
+  for (const NamedKey& named : kNamedKeys)
+    if (sameName(named.name, name)) return named.key;
+  return std::nullopt;
+}
+
+ParsedScript parseScript(std::string_view text) {
+  ParsedScript result;
+  Tokenizer tokens(text);
+  auto fail = [&](int line, std::string message) {
+    result.items.clear();
+    result.error = ScriptError{line, std::move(message)};
+    return result;
+  };
+  // Adds the strokes of one key token (a word or a text).
+  auto addKeys = [&](const Token& token, bool ahead, std::string& message) {
+    std::vector<Stroke> strokes;
+    if (token.quoted) {
+      if (!strokesOfText(token.text, strokes, message)) return false;
+    } else {
+      const auto stroke = strokeOfWord(token.text, message);
+      if (!stroke) return false;
+      strokes.push_back(*stroke);
+    }
+    for (const Stroke& stroke : strokes) {
+      ScriptItem item;
+      item.kind = ScriptItem::Kind::Type;
+      item.line = token.line;
+      item.stroke = stroke;
+      item.ahead = ahead;
+      result.items.push_back(item);
+    }
+    return true;
+  };
+
+  while (auto token = tokens.next()) {
+    std::string message;
+    ScriptError missing;
+    // The token after a command; when there is none, `missing` says why.
+    const auto argument = [&]() -> std::optional<Token> {
+      auto next = tokens.next();
+      if (!next)
+        missing = tokens.error() ? *tokens.error()
+                                 : ScriptError{token->line, "'" + token->text + "' needs an argument"};
+      return next;
+    };
+    if (token->quoted) {
+      if (!addKeys(*token, false, message)) return fail(token->line, message);
+      continue;
+    }
+    const std::string& word = token->text;
+    if (sameName(word, "wait")) {
+      const auto value = argument();
+      if (!value) return fail(missing.line, missing.message);
+      const auto s = value->quoted ? std::nullopt : seconds(value->text);
+      if (!s) return fail(value->line, "wait takes a number of seconds: '" + value->text + "'");
+      ScriptItem item;
+      item.kind = ScriptItem::Kind::Wait;
+      item.line = token->line;
+      item.waitSeconds = *s;
+      result.items.push_back(item);
+    } else if (sameName(word, "ahead")) {
+      const auto key = argument();
+      if (!key) return fail(missing.line, missing.message);
+      if (!key->quoted && (sameName(key->text, "ahead") || sameName(key->text, "wait") ||
+                           sameName(key->text, "quit") || sameName(key->text, "shot") ||
+                           sameName(key->text, "text") || sameName(key->text, "colors")))
+        return fail(key->line, "ahead takes one key or one text, not '" + key->text + "'");
+      if (!addKeys(*key, true, message)) return fail(key->line, message);
+    } else if (sameName(word, "shot") || sameName(word, "text") || sameName(word, "colors")) {
+      const auto path = argument();
+      if (!path) return fail(missing.line, missing.message);
+      ScriptItem item;
+      item.kind = sameName(word, "shot")   ? ScriptItem::Kind::Shot
+                  : sameName(word, "text") ? ScriptItem::Kind::Text
+                                           : ScriptItem::Kind::Colors;
+      item.line = token->line;
+      item.path = path->text;
+      if (item.path.empty()) return fail(path->line, "'" + word + "' needs a file name");
+      result.items.push_back(item);
+    } else if (sameName(word, "quit")) {
+      ScriptItem item;
+      item.kind = ScriptItem::Kind::Quit;
+      item.line = token->line;
+      result.items.push_back(item);
+    } else if (!addKeys(*token, false, message)) {
+      return fail(token->line, message);
+    }
+  }
+  if (tokens.error()) return fail(tokens.error()->line, tokens.error()->message);
+  return result;
+}
+
+}  // namespace platform::replay

@@ -1,0 +1,62 @@
+// The replay script: what a player types at each prompt, and when.
+//
+// UTF-8 text, tokens separated by white space, "#" starts a comment to the end
+// of the line:
+//   "text"          types each character (\" and \\ inside), one key each
+//   Enter Esc Space Backspace Tab Up Down Left Right Home End PgUp PgDn Ins Del
+//   F1 ... F12      cursor-block and function keys (0 + scan code)
+//   KP0 ... KP9     keypad keys: digits with Num Lock on, cursor keys otherwise
+//   Alt+NNN         the character with code NNN (0-255), as typed with Alt
+//   wait S          S seconds pass before the next key is typed
+//   ahead KEY       KEY (one key or one "text") goes into the buffer at once
+//   shot F.png | text F | colors F   write that output now
+//   quit            the player closes the window
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace platform::replay {
+
+// One keystroke of the script.
+struct Stroke {
+  enum class Kind { Plain, Keypad, AltCode };
+  Kind kind = Kind::Plain;
+  Key key{};           // Plain: the key as the buffer gets it
+  int keypadDigit = 0; // Keypad: 0-9
+  int altCode = 0;     // AltCode: 0-255
+};
+
+struct ScriptItem {
+  enum class Kind { Type, Wait, Shot, Text, Colors, Quit };
+  Kind kind = Kind::Type;
+  int line = 0;
+  Stroke stroke{};          // Type
+  bool ahead = false;       // Type: typed at once with the key before it
+  double waitSeconds = 0.0; // Wait
+  std::string path;         // Shot, Text, Colors
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses a whole script; nothing of it is used when it has an error.
+// Returns the items, or the first error.
+struct ParsedScript {
+  std::vector<ScriptItem> items;
+  std::optional<ScriptError> error;
+};
+ParsedScript parseScript(std::string_view text);
+
+// The key that a key name stands for ("Enter", "F11", "PgUp"; letter case
+// ignored), or nothing.
+std::optional<Key> namedKey(std::string_view name);
+
+}  // namespace platform::replay
