@@ -1,0 +1,15 @@
+// The farewell of tarno1: the flag, the news screen and the saving of the list.
+#pragma once
+
+#include "games/tarno1/game.h"
+#include "platform/machine.h"
+#include "shell/records.h"
+
+namespace tarno1 {
+
+inline constexpr const char* kFarewellTune = "mbmnt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..";
+
+// Returns when the program may end; the list has been saved by then.
+void showFarewell(platform::Machine& machine, const Session& session, const shell::RecordList& records);
+
+}  // namespace tarno1
