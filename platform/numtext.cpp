@@ -17,11 +17,13 @@ struct Decimal {
   int exponent = 0;
 };
 
-Decimal shortestDigits(float magnitude) {
+Decimal shortestDigits(double magnitude) {
   char buf[64] = {};
   for (int precision = 1; precision <= 7; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(magnitude));
-    if (precision == 7 || std::strtof(buf, nullptr) == magnitude) break;
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, magnitude);
+    const float readBack = std::strtof(buf, nullptr);
+    if (precision == 7 || (std::isfinite(readBack) && readBack == static_cast<float>(magnitude)))
+      break;
   }
   // buf is "d.ddddde+XX"
   Decimal out;
@@ -40,10 +42,10 @@ Decimal shortestDigits(float magnitude) {
 std::string bareText(double value) {
   if (!std::isfinite(value)) return "0";
   const float single = static_cast<float>(value);
-  const float magnitude = std::fabs(single);
-  if (!std::isfinite(magnitude)) return "0";
-  if (magnitude == 0.0f) return "0";
-  const std::string sign = single < 0 ? "-" : "";
+  if (single == 0.0f) return "0";
+  // Beyond the single-precision range the value keeps its own 7 digits.
+  const double magnitude = std::isfinite(single) ? std::fabs(double{single}) : std::fabs(value);
+  const std::string sign = value < 0 ? "-" : "";
   const Decimal d = shortestDigits(magnitude);
   const int n = static_cast<int>(d.digits.size());
   const int e = d.exponent;

@@ -20,6 +20,7 @@ TEST(NumText, SinglePrecisionFractions) {
       {33.33, " 33.33 "},   {1.0 / 3, " .3333333 "}, {2.0 / 3, " .6666667 "},
       {100.0, " 100 "},     {-7.0, "-7 "},           {1e7, " 1E+07 "},
       {12345678.0, " 1.234568E+07 "},                {0.1, " .1 "},
+      {-3.5e38, "-3.5E+38 "},  // beyond the single-precision range: not written as 0
   };
   for (const Case& c : cases) EXPECT_EQ(platform::numText(c.value), c.print) << c.value;
   EXPECT_EQ(platform::strText(2.5), " 2.5");
