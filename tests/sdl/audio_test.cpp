@@ -1,0 +1,136 @@
+// The speaker on a real SDL audio device, captured by SDL's disk driver: the
+// pitch and the sounding and silent lengths of what was played.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/audio.h"
+#include "platform/speaker.h"
+
+namespace {
+
+struct Segment {
+  std::size_t first = 0;  // first and last loud sample
+  std::size_t last = 0;
+};
+
+// Runs of loud samples; the short dips at the edges of the square wave do
+// not end a run.
+std::vector<Segment> soundingSegments(const std::vector<float>& samples, int sampleRate) {
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  const float threshold = 0.4f * peak;
+  const std::size_t longestDip = static_cast<std::size_t>(sampleRate / 2000);  // 0.5 ms
+  std::vector<Segment> segments;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (std::fabs(samples[i]) < threshold) continue;
+    if (!segments.empty() && i - segments.back().last <= longestDip) {
+      segments.back().last = i;
+    } else {
+      segments.push_back(Segment{i, i});
+    }
+  }
+  return segments;
+}
+
+// From the first to the last rising zero crossing inside the segment.
+double measuredFrequencyHz(const std::vector<float>& samples, const Segment& segment, int sampleRate) {
+  double firstCrossing = -1.0, lastCrossing = -1.0;
+  int crossings = 0;
+  for (std::size_t i = segment.first + 1; i <= segment.last; ++i) {
+    if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) {
+      const double at = static_cast<double>(i - 1) + samples[i - 1] / (samples[i - 1] - samples[i]);
+      if (crossings == 0) firstCrossing = at;
+      lastCrossing = at;
+      ++crossings;
+    }
+  }
+  if (crossings < 2) return 0.0;
+  return (crossings - 1) * sampleRate / (lastCrossing - firstCrossing);
+}
+
+double seconds(std::size_t samples, int sampleRate) { return static_cast<double>(samples) / sampleRate; }
+
+TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
+  const std::string path = testing::TempDir() + "varkon-speaker-" + std::to_string(getpid()) + ".raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "2", 1);  // faster than real time
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+
+  int idleWaits = 0;
+  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio([&idleWaits](double maxSeconds) {
+    ++idleWaits;
+    ASSERT_GT(maxSeconds, 0.0);
+    SDL_Delay(static_cast<Uint32>(std::ceil(maxSeconds * 1000.0)));
+  });
+  ASSERT_NE(sink, nullptr) << SDL_GetError();
+  const int rate = sink->sampleRate();
+  const int channels = sink->channels();
+  {
+    platform::Speaker speaker(*sink);
+    // Queued back to back in the background, then waited for in the foreground.
+    EXPECT_TRUE(speaker.play("mbt120o2l8a mlo3c p8"));
+    EXPECT_GT(sink->pending(), 0u);
+    EXPECT_TRUE(speaker.tone(1000.0, 4.55));  // a quarter of a second
+    EXPECT_TRUE(speaker.play("mf"));
+    EXPECT_EQ(sink->pending(), 0u);
+  }
+  EXPECT_GT(idleWaits, 0);
+  sink.reset();
+  SDL_Quit();
+
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << path;
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  std::vector<float> samples(bytes.size() / sizeof(float) / channels);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    std::memcpy(&samples[i], bytes.data() + i * channels * sizeof(float), sizeof(float));
+
+  struct Expected {
+    double frequencyHz;
+    double soundingSeconds;
+    double silenceAfterSeconds;
+  };
+  const std::vector<Expected> expected = {
+      {1193182.0 / (10847 >> 2), 0.25 * 7 / 8, 0.25 / 8},  // normal: 7/8 sounds
+      {1193182.0 / (18078 >> 3), 0.25, 0.25},               // legato, then the rest
+      {1193182.0 / 1193, 0.25, -1.0},                       // the timer's nearest to 1000 Hz
+  };
+  const std::vector<Segment> segments = soundingSegments(samples, rate);
+  ASSERT_EQ(segments.size(), expected.size());
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const Segment& s = segments[i];
+    EXPECT_NEAR(measuredFrequencyHz(samples, s, rate), expected[i].frequencyHz,
+                expected[i].frequencyHz * 0.01)
+        << "segment " << i;
+    EXPECT_NEAR(seconds(s.last - s.first + 1, rate), expected[i].soundingSeconds, 0.002)
+        << "segment " << i;
+    if (expected[i].silenceAfterSeconds >= 0.0) {
+      EXPECT_NEAR(seconds(segments[i + 1].first - s.last - 1, rate), expected[i].silenceAfterSeconds,
+                  0.002)
+          << "after segment " << i;
+    }
+  }
+}
+
+TEST(SdlAudio, NoDeviceGivesNoSink) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_EQ(platform::openSdlAudio(nullptr), nullptr);
+  EXPECT_EQ(platform::makeSdlAudioSink([] { return 0.0; }, [](double) {}), nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
