@@ -16,8 +16,8 @@ namespace {
 // Only plain names of the current directory are used: no paths, nothing that
 // would lead out of it.
 bool plainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
 }
 
 bool isRegular(const std::string& name) {

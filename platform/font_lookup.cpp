@@ -13,8 +13,8 @@ std::optional<std::uint8_t> matchGlyph(const GlyphRows& rows) {
     for (int code = 32; code <= 254; ++code)
       shapes.emplace(detail::kFontGlyphs[static_cast<std::size_t>(code)],
                      static_cast<std::uint8_t>(code));
-    for (int code : {0, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 255})
+    for (int code : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                     17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 255})
       shapes.emplace(detail::kFontGlyphs[static_cast<std::size_t>(code)],
                      static_cast<std::uint8_t>(code));
     return shapes;

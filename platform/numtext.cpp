@@ -149,7 +149,8 @@ std::int64_t cint(double value) {
   if (std::isnan(value)) return 0;
   // Round to nearest with ties to even, independent of the current FP mode.
   double r = std::round(value);
-  if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(r, 2.0) != 0) r -= std::copysign(1.0, value);
+  if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(r, 2.0) != 0)
+    r -= std::copysign(1.0, value);
   return basicInt(r);
 }
 

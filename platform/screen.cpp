@@ -100,7 +100,10 @@ void Screen::pset(int x, int y, int colour) {
 
 void Screen::line(int x1, int y1, int x2, int y2, int colour) {
   if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
-  x1 = clampCoord(x1); y1 = clampCoord(y1); x2 = clampCoord(x2); y2 = clampCoord(y2);
+  x1 = clampCoord(x1);
+  y1 = clampCoord(y1);
+  x2 = clampCoord(x2);
+  y2 = clampCoord(y2);
   // Bresenham, both endpoints drawn.
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -110,8 +113,14 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
     pset(x, y, colour);
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
   ++version_;
 }
@@ -141,7 +150,8 @@ void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
 void Screen::circle(int cx, int cy, int radius, int colour, double aspect) {
   if (mode_ != ScreenMode::Graphics || !validColour(colour) || radius < 0) return;
   if (!std::isfinite(aspect) || aspect < 0) return;
-  cx = clampCoord(cx); cy = clampCoord(cy);
+  cx = clampCoord(cx);
+  cy = clampCoord(cy);
   const long long a = std::min(radius, kCoordLimit);
   const long long b = std::llround(std::min(static_cast<double>(a) * aspect, double{kCoordLimit}));
   auto plot4 = [&](long long x, long long y) {

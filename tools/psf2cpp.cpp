@@ -43,11 +43,19 @@ std::uint32_t le32(const std::vector<std::uint8_t>& d, std::size_t at) {
 bool utf8At(const std::vector<std::uint8_t>& d, std::size_t& i, std::size_t end, char32_t& out) {
   const std::uint8_t b0 = d[i];
   int extra = 0;
-  if (b0 < 0x80) { out = b0; }
-  else if ((b0 & 0xE0) == 0xC0) { out = b0 & 0x1F; extra = 1; }
-  else if ((b0 & 0xF0) == 0xE0) { out = b0 & 0x0F; extra = 2; }
-  else if ((b0 & 0xF8) == 0xF0) { out = b0 & 0x07; extra = 3; }
-  else return false;
+  if (b0 < 0x80) {
+    out = b0;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    out = b0 & 0x1F;
+    extra = 1;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    out = b0 & 0x0F;
+    extra = 2;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    out = b0 & 0x07;
+    extra = 3;
+  } else
+    return false;
   if (i + static_cast<std::size_t>(extra) >= end) return false;
   for (int k = 1; k <= extra; ++k) {
     const std::uint8_t b = d[i + static_cast<std::size_t>(k)];
@@ -66,12 +74,16 @@ std::optional<Font> parsePsf(const std::vector<std::uint8_t>& d, std::string& er
     const int count = (mode & 0x01) ? 512 : 256;
     const std::size_t size = static_cast<std::size_t>(font.height);
     const std::size_t tableAt = 4 + size * static_cast<std::size_t>(count);
-    if (d.size() < tableAt) { error = "PSF1 font is truncated"; return std::nullopt; }
+    if (d.size() < tableAt) {
+      error = "PSF1 font is truncated";
+      return std::nullopt;
+    }
     for (int g = 0; g < count; ++g) {
       const auto* p = d.data() + 4 + size * static_cast<std::size_t>(g);
       font.glyphs.emplace_back(p, p + size);
     }
-    if (mode & 0x06) {  // a Unicode table: 16-bit entries, 0xFFFE starts a sequence, 0xFFFF ends a glyph
+    if (mode &
+        0x06) {  // a Unicode table: 16-bit entries, 0xFFFE starts a sequence, 0xFFFF ends a glyph
       std::size_t at = tableAt;
       for (int g = 0; g < count && at + 1 < d.size(); ++g) {
         bool inSequence = false;
@@ -79,7 +91,10 @@ std::optional<Font> parsePsf(const std::vector<std::uint8_t>& d, std::string& er
           const char32_t u = static_cast<char32_t>(d[at] | (d[at + 1] << 8));
           at += 2;
           if (u == 0xFFFF) break;
-          if (u == 0xFFFE) { inSequence = true; continue; }
+          if (u == 0xFFFE) {
+            inSequence = true;
+            continue;
+          }
           if (!inSequence) font.glyphOfCodePoint.emplace(u, g);
         }
       }
@@ -99,7 +114,10 @@ std::optional<Font> parsePsf(const std::vector<std::uint8_t>& d, std::string& er
     }
     font.height = static_cast<int>(height);
     const std::size_t tableAt = headerSize + static_cast<std::size_t>(count) * bytesPerGlyph;
-    if (d.size() < tableAt) { error = "PSF2 font is truncated"; return std::nullopt; }
+    if (d.size() < tableAt) {
+      error = "PSF2 font is truncated";
+      return std::nullopt;
+    }
     for (std::uint32_t g = 0; g < count; ++g) {
       const auto* p = d.data() + headerSize + static_cast<std::size_t>(g) * bytesPerGlyph;
       font.glyphs.emplace_back(p, p + bytesPerGlyph);
@@ -110,10 +128,20 @@ std::optional<Font> parsePsf(const std::vector<std::uint8_t>& d, std::string& er
         bool inSequence = false;
         while (at < d.size()) {
           const std::uint8_t b = d[at];
-          if (b == 0xFF) { ++at; break; }
-          if (b == 0xFE) { inSequence = true; ++at; continue; }
+          if (b == 0xFF) {
+            ++at;
+            break;
+          }
+          if (b == 0xFE) {
+            inSequence = true;
+            ++at;
+            continue;
+          }
           char32_t u = 0;
-          if (!utf8At(d, at, d.size(), u)) { error = "bad PSF2 Unicode table"; return std::nullopt; }
+          if (!utf8At(d, at, d.size(), u)) {
+            error = "bad PSF2 Unicode table";
+            return std::nullopt;
+          }
           if (!inSequence) font.glyphOfCodePoint.emplace(u, static_cast<int>(g));
         }
       }
@@ -134,10 +162,16 @@ int main(int argc, char** argv) {
   std::optional<Font> fonts[2];
   for (int k = 0; k < 2; ++k) {
     const auto data = readFile(argv[1 + k]);
-    if (!data) { std::fprintf(stderr, "psf2cpp: cannot read %s\n", argv[1 + k]); return 1; }
+    if (!data) {
+      std::fprintf(stderr, "psf2cpp: cannot read %s\n", argv[1 + k]);
+      return 1;
+    }
     std::string error;
     fonts[k] = parsePsf(*data, error);
-    if (!fonts[k]) { std::fprintf(stderr, "psf2cpp: %s: %s\n", argv[1 + k], error.c_str()); return 1; }
+    if (!fonts[k]) {
+      std::fprintf(stderr, "psf2cpp: %s: %s\n", argv[1 + k], error.c_str());
+      return 1;
+    }
     if (fonts[k]->height != kGlyphHeight || fonts[k]->glyphs.size() < kGlyphCount) {
       std::fprintf(stderr, "psf2cpp: %s: need 256 glyphs of height 14\n", argv[1 + k]);
       return 1;
@@ -145,8 +179,10 @@ int main(int argc, char** argv) {
   }
   std::vector<std::vector<std::uint8_t>> table(fonts[0]->glyphs.begin(),
                                                fonts[0]->glyphs.begin() + kGlyphCount);
-  const struct { int code; char32_t unicode; } replacements[] = {
-      {155, 0x00A2}, {157, 0x00A5}, {175, 0x00BB}};
+  const struct {
+    int code;
+    char32_t unicode;
+  } replacements[] = {{155, 0x00A2}, {157, 0x00A5}, {175, 0x00BB}};
   for (const auto& r : replacements) {
     const auto it = fonts[1]->glyphOfCodePoint.find(r.unicode);
     if (it == fonts[1]->glyphOfCodePoint.end()) {
@@ -154,11 +190,15 @@ int main(int argc, char** argv) {
                    static_cast<unsigned>(r.unicode));
       return 1;
     }
-    table[static_cast<std::size_t>(r.code)] = fonts[1]->glyphs[static_cast<std::size_t>(it->second)];
+    table[static_cast<std::size_t>(r.code)] =
+        fonts[1]->glyphs[static_cast<std::size_t>(it->second)];
   }
 
   std::FILE* out = std::fopen(argv[3], "w");
-  if (!out) { std::fprintf(stderr, "psf2cpp: cannot write %s\n", argv[3]); return 1; }
+  if (!out) {
+    std::fprintf(stderr, "psf2cpp: cannot write %s\n", argv[3]);
+    return 1;
+  }
   std::fprintf(out,
                "// Generated by tools/psf2cpp from the Debian console fonts; do not edit.\n"
                "#include \"platform/font.h\"\n\n"
@@ -172,6 +212,9 @@ int main(int argc, char** argv) {
     std::fprintf(out, "}},  // %d\n", g);
   }
   std::fprintf(out, "}};\n}  // namespace platform::detail\n");
-  if (std::fclose(out) != 0) { std::fprintf(stderr, "psf2cpp: write failed\n"); return 1; }
+  if (std::fclose(out) != 0) {
+    std::fprintf(stderr, "psf2cpp: write failed\n");
+    return 1;
+  }
   return 0;
 }

@@ -9,7 +9,10 @@ namespace {
 using namespace platform::literals;
 
 TEST(Cp437, LiteralsBecomeCodePageBytes) {
-  struct Case { std::string_view converted; std::string expected; };
+  struct Case {
+    std::string_view converted;
+    std::string expected;
+  };
   const Case cases[] = {
       {"äöåÄÖÅ"_cp, "\x84\x94\x86\x8E\x99\x8F"},
       {"►◄←⌡"_cp, "\x10\x11\x1B\xF5"},

@@ -49,7 +49,10 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, ReadsLinesOfEveryEnding) {
   const std::string longLine(platform::TextReader::kMaxLine + 10, 'x');
-  struct Case { std::string bytes; std::vector<std::string> lines; };
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
   const Case cases[] = {
       {"one\r\ntwo\r\n", {"one", "two"}},
       {"one\ntwo\n", {"one", "two"}},
@@ -132,7 +135,7 @@ TEST_F(FilesTest, FailedReplaceLeavesTheOldFileWhole) {
   // The disk fills up: writes past 64 bytes fail with EFBIG (root cannot
   // get round this limit, unlike a read-only directory).
   std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit tiny = saved;
   tiny.rlim_cur = 64;

@@ -10,8 +10,8 @@
 
 namespace {
 
-using platform::glyphs;
 using platform::GlyphRows;
+using platform::glyphs;
 
 // A console font read here on its own, to compare the built-in table with.
 struct ConsoleFont {
@@ -39,8 +39,10 @@ bool readPsf1(const char* path, ConsoleFont& font) {
       const char32_t u = d[at] | (d[at + 1] << 8);
       at += 2;
       if (u == 0xFFFF) break;
-      if (u == 0xFFFE) sequence = true;
-      else if (!sequence) font.glyphOf.emplace(u, g);
+      if (u == 0xFFFE)
+        sequence = true;
+      else if (!sequence)
+        font.glyphOf.emplace(u, g);
     }
   }
   return true;
@@ -57,8 +59,10 @@ TEST(Font, CodePage437TakesThreeGlyphsFromTheLatinFont) {
   if (!readPsf1("/usr/share/consolefonts/cp865-8x14.psf.gz", base) ||
       !readPsf1("/usr/share/consolefonts/Lat15-VGA14.psf.gz", latin))
     GTEST_SKIP() << "console fonts not installed";
-  const struct { int code; char32_t unicode; } swapped[] = {
-      {155, 0x00A2}, {157, 0x00A5}, {175, 0x00BB}};
+  const struct {
+    int code;
+    char32_t unicode;
+  } swapped[] = {{155, 0x00A2}, {157, 0x00A5}, {175, 0x00BB}};
   for (const auto& s : swapped) {
     ASSERT_TRUE(latin.glyphOf.count(s.unicode));
     EXPECT_EQ(glyphs()[s.code], latin.shapes[latin.glyphOf[s.unicode]]) << s.code;

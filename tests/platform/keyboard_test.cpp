@@ -9,7 +9,8 @@ using platform::KeyBuffer;
 
 TEST(KeyBuffer, HoldsFifteenKeysAndDropsTheSixteenth) {
   KeyBuffer buffer;
-  for (int i = 0; i < 15; ++i) EXPECT_TRUE(buffer.push(Key::character(static_cast<std::uint8_t>('a' + i))));
+  for (int i = 0; i < 15; ++i)
+    EXPECT_TRUE(buffer.push(Key::character(static_cast<std::uint8_t>('a' + i))));
   EXPECT_FALSE(buffer.push(Key::character('z')));
   EXPECT_EQ(buffer.size(), 15u);
   for (int i = 0; i < 15; ++i) EXPECT_EQ(buffer.readChar(), 'a' + i);

@@ -40,7 +40,10 @@ Screen graphicsScreen() {
 TEST(ScreenCircle, ExtremePixelsFollowTheAspect) {
   // The vertical radius is radius x (4/3)(350/640) rounded: 5 -> 3.65 -> 4,
   // 17 -> 12.40 -> 12, 18 -> 13.13 -> 13, 35 -> 25.52 -> 26, 45 -> 32.81 -> 33.
-  struct Case { int radius; int yRadius; };
+  struct Case {
+    int radius;
+    int yRadius;
+  };
   for (const Case c : {Case{5, 4}, Case{17, 12}, Case{18, 13}, Case{35, 26}, Case{45, 33}}) {
     Screen s = graphicsScreen();
     s.circle(308, 170, c.radius, 14);
@@ -86,11 +89,15 @@ TEST(ScreenPaint, FillsInsideTheCircleOnly) {
 }
 
 TEST(ScreenPaint, StopsAtTheBorderAndLeaksThroughAGap) {
-  struct Case { bool gap; int seedX, seedY; bool insideFilled, outsideFilled; };
+  struct Case {
+    bool gap;
+    int seedX, seedY;
+    bool insideFilled, outsideFilled;
+  };
   const Case cases[] = {
-      {false, 20, 20, true, false},  // closed box: only the inside
-      {true, 20, 20, true, true},    // one missing border pixel: the paint escapes
-      {false, 10, 15, false, false}, // seed on the border: nothing
+      {false, 20, 20, true, false},   // closed box: only the inside
+      {true, 20, 20, true, true},     // one missing border pixel: the paint escapes
+      {false, 10, 15, false, false},  // seed on the border: nothing
   };
   for (const Case& c : cases) {
     Screen s = graphicsScreen();
@@ -201,9 +208,13 @@ TEST(ScreenText, BlinkingForegroundAndClear) {
 }
 
 TEST(ScreenPalette, EgaValues) {
-  struct Case { int value; std::uint32_t rgb; };
-  for (const Case c : {Case{0, 0x000000}, Case{1, 0x0000AA}, Case{8, 0x000055}, Case{20, 0xAA5500},
-                       Case{32, 0x550000}, Case{56, 0x555555}, Case{7, 0xAAAAAA}, Case{63, 0xFFFFFF}})
+  struct Case {
+    int value;
+    std::uint32_t rgb;
+  };
+  for (const Case c :
+       {Case{0, 0x000000}, Case{1, 0x0000AA}, Case{8, 0x000055}, Case{20, 0xAA5500},
+        Case{32, 0x550000}, Case{56, 0x555555}, Case{7, 0xAAAAAA}, Case{63, 0xFFFFFF}})
     EXPECT_EQ(platform::egaRgb(c.value), c.rgb) << c.value;
 }
 
