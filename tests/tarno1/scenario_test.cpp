@@ -1,0 +1,197 @@
+// Whole turns of tarno1 played through the replay machine with force keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenario.h"
+
+namespace tarno1::scenario {
+namespace {
+
+using namespace platform::literals;
+
+// The pitch of a note: 1193182 Hz over the octave-0 divisor, halved per octave.
+double noteHz(int divisor, int octave) { return 1193182.0 / (divisor >> octave); }
+constexpr int kDivisorD = 16070, kDivisorE = 14463, kDivisorF = 13559, kDivisorFSharp = 12761,
+              kDivisorG = 12052, kDivisorB = 9642;
+
+bool sameHz(double a, double b) { return std::fabs(a - b) < 0.06; }
+
+int countHz(const Played& run, double hz) {
+  return static_cast<int>(std::count_if(run.sounds.begin(), run.sounds.end(),
+                                        [&](const auto& s) { return sameHz(s.frequencyHz, hz); }));
+}
+
+// The tones of a sweep, in order, somewhere in the log: each frequency and its
+// length in clock ticks (frequency / divisor).
+bool hasSweep(const Played& run, int from, int to, int step, double divisor) {
+  std::vector<double> wanted;
+  for (int f = from; step > 0 ? f <= to : f >= to; f += step) wanted.push_back(f);
+  for (std::size_t start = 0; start + wanted.size() <= run.sounds.size(); ++start) {
+    bool all = true;
+    for (std::size_t i = 0; i < wanted.size() && all; ++i) {
+      const auto& s = run.sounds[start + i];
+      all = sameHz(s.frequencyHz, wanted[i]) &&
+            std::fabs(s.durationSeconds - wanted[i] / divisor / 18.2) < 0.0002;
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+std::string num(long value) { return platform::numText(std::int64_t{value}); }
+
+// A seed whose first throw is forced and whose first double-up dice sum to `sum`.
+std::uint64_t seedWithHiddenSum(const std::function<bool(int)>& sumFits) {
+  return findSeed([&](DiceOfSeed& dice) {
+    for (int i = 0; i < 3; ++i) dice.next();
+    return sumFits(dice.next() + dice.next());
+  });
+}
+
+TEST(Tarno1Turn, WinCountedDoubledWonAndCollected) {
+  const std::uint64_t seed = seedWithHiddenSum([](int sum) { return sum >= 8; });
+  ASSERT_NE(seed, 0u);
+  // "1" forces 6-6-6: 40 x stake 1. Doubled to 80, big wins, collected.
+  const Played run = runGame(R"(Enter ahead "1" "t" "s" "v")", seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 2, 15, 4), " 49 ");
+  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");
+  EXPECT_EQ(colourAt(run, 2, 69), 12);  // the Idle wait writes the status line again
+  EXPECT_EQ(textAt(run, 19, 3, 12), " 1 . heitto ");
+  // Back at the Idle wait: the start command lit, the double-up command unlit.
+  EXPECT_EQ(colourAt(run, 21, 3), 13);
+  EXPECT_EQ(colourAt(run, 23, 23), 8);
+  // One tick per counted mark: 40 up, 40 more while doubling, 80 into the winnings.
+  EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 160);
+  EXPECT_TRUE(hasSweep(run, 50, 2700, 120, 5000.0));   // 6-6-6
+  EXPECT_TRUE(hasSweep(run, 100, 1000, 200, 1000.0));  // the double-up starts
+  EXPECT_TRUE(hasSweep(run, 400, 3500, 400, 5000.0));  // the double-up won
+  EXPECT_FALSE(hasSweep(run, 80, 40, -1, 400.0));
+}
+
+TEST(Tarno1Turn, SevenLosesEitherGuessAndReachesDoubleLost) {
+  const std::uint64_t seed = seedWithHiddenSum([](int sum) { return sum == 7; });
+  ASSERT_NE(seed, 0u);
+  for (const char* guess : {"\"s\"", "\"p\"", "\"S\""}) {
+    SCOPED_TRACE(guess);
+    const Played run = runGame(std::string(R"(Enter ahead "1" "t" )") + guess, seed);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    EXPECT_TRUE(hasSweep(run, 80, 40, -1, 400.0));
+    EXPECT_FALSE(hasSweep(run, 400, 3500, 400, 5000.0));
+    EXPECT_EQ(textAt(run, 2, 15, 4), " 49 ");
+    EXPECT_EQ(textAt(run, 2, 68, 3), " 0 ");
+    // The DoubleLost wait: the win box cleared, the start command lit again.
+    EXPECT_EQ(textAt(run, 19, 22, 20), std::string(20, ' '));
+    EXPECT_EQ(colourAt(run, 21, 3), 13);
+    EXPECT_EQ(colourAt(run, 21, 23), 8);
+    EXPECT_EQ(textAt(run, 6, 28, 28), std::string(28, ' '));
+  }
+}
+
+TEST(Tarno1Turn, QuitAtTheOfferDropsThePendingWin) {
+  const Played run = runGame(R"(Enter ahead "1" "q")", 1);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 40);  // counted up, never paid
+  EXPECT_EQ(textAt(run, 2, 68, 3), " 0 ");
+}
+
+TEST(Tarno1Turn, WinAboveHundredIsPaidAtOnceInTheBigWinFrame) {
+  // Stake 3: 6-6-6 pays 120, above the double-up limit.
+  const Played run = runGame(R"("p" "p" Enter ahead "1")", 1);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 2, 15, 4), " 47 ");
+  EXPECT_EQ(textAt(run, 2, 68, 5), " 120 ");
+  EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 240);
+  EXPECT_FALSE(hasSweep(run, 100, 1000, 200, 1000.0));  // no double-up
+}
+
+TEST(Tarno1Machine, ClosesWhenTheMoneyRunsOut) {
+  // Stake 5 and 5 throws: two turns without a win spend the 50 marks.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 10; ++i) {
+      const int a = dice.next(), b = dice.next(), c = dice.next();
+      const bool run = (b == a + 1 && c == b + 1) || (b == a - 1 && c == b - 1);
+      if (c == 6 || (a == b && b == c) || (a == 6 && b == 6) || run) return false;
+    }
+    return true;
+  });
+  ASSERT_NE(seed, 0u);
+  const Played run = runGame(R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)", seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 22, 50, 19), "AUTOMAATTI SULJETTU");
+  EXPECT_EQ(colourAt(run, 22, 50), 12);
+  EXPECT_EQ(textAt(run, 23, 44, 30), "Rahat loppuivat.  Paina jotain");
+  EXPECT_EQ(colourAt(run, 23, 44), 8);
+  EXPECT_EQ(textAt(run, 2, 15, 3), " 0 ");
+  EXPECT_EQ(colourAt(run, 21, 3), 8);   // start unlit
+  EXPECT_EQ(colourAt(run, 23, 3), 13);  // quit lit
+  // The closing tune, its notes in order (rests between them).
+  const double tune[] = {noteHz(kDivisorB, 2),      noteHz(kDivisorE, 3), noteHz(kDivisorB, 2),
+                         noteHz(kDivisorE, 3),      noteHz(kDivisorB, 2), noteHz(kDivisorE, 3),
+                         noteHz(kDivisorB, 2),      noteHz(kDivisorG, 2), noteHz(kDivisorFSharp, 2),
+                         noteHz(kDivisorE, 2),      noteHz(kDivisorD, 2), noteHz(kDivisorE, 2)};
+  std::vector<double> played;
+  for (const auto& s : run.sounds)
+    if (s.frequencyHz > 0) played.push_back(s.frequencyHz);
+  ASSERT_GE(played.size(), std::size(tune));
+  for (std::size_t i = 0; i < std::size(tune); ++i)
+    EXPECT_TRUE(sameHz(played[played.size() - std::size(tune) + i], tune[i])) << i;
+  // The last, whole note E: 240/200 seconds, 7/8 of it sounding.
+  const auto last = std::find_if(run.sounds.rbegin(), run.sounds.rend(),
+                                 [](const auto& s) { return s.frequencyHz > 0; });
+  EXPECT_NEAR(last->durationSeconds, 1.2 * 7 / 8, 0.001);
+}
+
+TEST(Tarno1Machine, ManyThrowsWarnAboveTwentyAndBelowThirty) {
+  // Five throws by the throws key, then "fyv" "wyk" adds five per code.
+  struct Case {
+    int codes;
+    int throws;
+    int warningTones;  // one at each Idle wait with 21-29 throws
+    bool warningShown; // the text stays until the next turn clears it
+  } const cases[] = {{3, 20, 0, false}, {4, 25, 1, true}, {5, 30, 1, true}, {6, 35, 1, true}};
+  for (const Case& c : cases) {
+    std::string script = R"("h" "h" "h" "h")";
+    for (int i = 0; i < c.codes; ++i) script += R"( Alt+245 "fyv" "wyk")";
+    const Played run = runGame(script, 1);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    SCOPED_TRACE(textAt(run, 19, 63, 16));
+    EXPECT_EQ(textAt(run, 19, 74, 4), num(c.throws));
+    EXPECT_EQ(textAt(run, 11, 25, 25) == "VAROITUS: LIIKAA HEITTOJA", c.warningShown);
+    EXPECT_EQ(colourAt(run, 11, 25), c.warningShown ? 12 : -1);
+    EXPECT_EQ(countHz(run, 80), c.warningTones);
+  }
+}
+
+TEST(Tarno1Cheats, TypedCodes) {
+  struct Case {
+    const char* script;
+    const char* credit;  // row 2 column 15
+    const char* stake;   // row 2 column 38
+    bool oldMessage;
+  } const cases[] = {
+      {R"(Alt+245 "zev")", " 50 ", " 1 ", true},        // an old code: only the message
+      {R"(Alt+245 "ZEV")", " 50 ", " 1 ", false},       // upper case does nothing
+      {R"(Alt+245 "gez" "qaf")", " 150 ", " 1 ", false},
+      {R"(Alt+245 "hox" "zuj")", " 50 ", " 6 ", false},
+      {R"(Alt+245 "hox" "ZUJ")", " 50 ", " 1 ", false},
+      {R"(Alt+245 "abc" "zuj")", " 50 ", " 1 ", false},  // the second word is typed at the wait
+      // An arrow is two characters: "fy" and its zero make the code, its "H" goes to the wait.
+      {R"(Alt+245 "fy" Up "zuj")", " 50 ", " 1 ", false},
+      {R"(Alt+245 "fy" "v" "zuj")", " 50 ", " 6 ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = runGame(c.script, 1);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    EXPECT_EQ(textAt(run, 2, 15, std::string(c.credit).size()), c.credit);
+    EXPECT_EQ(textAt(run, 2, 38, std::string(c.stake).size()), c.stake);
+    EXPECT_EQ(textAt(run, 19, 30, 24) == "NE ON VANHOJA HUIJAUKSIA", c.oldMessage);
+    EXPECT_EQ(countHz(run, 80), c.oldMessage ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
