@@ -46,6 +46,10 @@ void showInstructions(platform::Machine& machine);
 // A game from the before-a-deal situation until "q" or game over.
 void playGame(platform::Machine& machine, Session& session, Game& game);
 
+// Counts the pending win into the winnings, mark by mark; with the double-up
+// limit reached a remark flashes on row 19 meanwhile.
+void collectWin(platform::Machine& machine, Session& session, Game& game);
+
 // The settings bar on row 22, until Enter.
 void settingsBar(platform::Machine& machine, Settings& settings);
 // Applies one key of the settings bar to the settings and the cursor column

@@ -99,30 +99,6 @@ void showWin(platform::Machine& machine, const Session& session, Game& game) {
   drawKeysBar(screen, KeysBar::WinPending, game.wallet);
 }
 
-// Counts the pending win into the winnings, mark by mark.
-void collectWin(platform::Machine& machine, Session& session, Game& game) {
-  platform::Screen& screen = machine.screen();
-  const CountTunes tunes = countTunes(game.pendingWin, session.settings.countSpeed);
-  screen.print(21, 5, "VOITIT", 11, 5);
-  screen.print(21, 23, "MK", 11, 5);
-  Remark remark{};
-  if (game.limitReached) remark = remarkFor(1 + static_cast<int>(platform::basicInt(5 * machine.rnd())));
-  const shell::Money steps = game.pendingWin;
-  for (shell::Money i = 0; i < steps; ++i) {
-    game.pendingWin -= 1;
-    game.wallet.winnings += 1;
-    screen.print(21, 15, platform::numText(game.pendingWin), 15, 1);
-    screen.print(2, 72, platform::numText(game.wallet.winnings), 15, 1);
-    if (session.settings.sounds) machine.play(tunes.click);
-    session.remarkColourStep = session.remarkColourStep >= 9 ? 1 : session.remarkColourStep + 1;
-    if (!remark.text.empty()) screen.print(19, remark.col, remark.text, remarkColour(session.remarkColourStep), 0);
-    machine.play(tunes.pause);
-  }
-  fillRow(screen, 21, 7);
-  clearArea(screen, 19, 19, 28, 51);
-  drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
-}
-
 // The prompt of the double-up: scrolls until "p" or "s".
 cards::Guess guessPrompt(platform::Machine& machine, Session& session) {
   static constexpr std::string_view kScroll =
@@ -255,6 +231,29 @@ void gameOverWipe(platform::Machine& machine) {
 }
 
 }  // namespace
+
+void collectWin(platform::Machine& machine, Session& session, Game& game) {
+  platform::Screen& screen = machine.screen();
+  const CountTunes tunes = countTunes(game.pendingWin, session.settings.countSpeed);
+  screen.print(21, 5, "VOITIT", 11, 5);
+  screen.print(21, 23, "MK", 11, 5);
+  Remark remark{};
+  if (game.limitReached) remark = remarkFor(1 + static_cast<int>(platform::basicInt(5 * machine.rnd())));
+  const shell::Money steps = game.pendingWin;
+  for (shell::Money i = 0; i < steps; ++i) {
+    game.pendingWin -= 1;
+    game.wallet.winnings += 1;
+    screen.print(21, 15, platform::numText(game.pendingWin), 15, 1);
+    screen.print(2, 72, platform::numText(game.wallet.winnings), 15, 1);
+    if (session.settings.sounds) machine.play(tunes.click);
+    session.remarkColourStep = session.remarkColourStep >= 9 ? 1 : session.remarkColourStep + 1;
+    if (!remark.text.empty()) screen.print(19, remark.col, remark.text, remarkColour(session.remarkColourStep), 0);
+    machine.play(tunes.pause);
+  }
+  fillRow(screen, 21, 7);
+  clearArea(screen, 19, 19, 28, 51);
+  drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
+}
 
 void playGame(platform::Machine& machine, Session& session, Game& game) {
   platform::Screen& screen = machine.screen();

@@ -1,0 +1,291 @@
+// Whole games of tumpa through the headless replay machine: fixed seeds,
+// scripted keys, and what the player sees and hears.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/tumpa/game.h"
+#include "platform/cp437.h"
+#include "platform/replay/replay.h"
+
+namespace tumpa {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(VARKON_FIXTURES) / "tumpa";
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A finished replay: the text rows (UTF-8, 80 characters), the colour map and
+// the sound log.
+struct Played {
+  platform::ReplayResult result;
+  std::vector<std::u32string> rows;
+  std::vector<std::string> colours;
+
+  // The characters of a row from a column (1-based), as UTF-8.
+  std::string text(int row, int col, int length) const {
+    std::string out;
+    const std::u32string& line = rows.at(static_cast<std::size_t>(row - 1));
+    for (int i = 0; i < length; ++i) {
+      const char32_t u = line.at(static_cast<std::size_t>(col - 1 + i));
+      const int code = platform::cp437FromUnicode(u);
+      out += platform::utf8Of(static_cast<unsigned char>(code < 0 ? '?' : code));
+    }
+    return out;
+  }
+  // Background and foreground of a cell as the colour map writes them ("51": 1 on 5).
+  std::string colour(int row, int col) const {
+    return colours.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(2 * (col - 1)), 2);
+  }
+  struct Sound {
+    double start = 0, duration = 0, frequency = 0;
+  };
+  std::vector<Sound> sounds() const {
+    std::vector<Sound> out;
+    for (const std::string& line : splitLines(result.sound)) {
+      Sound s;
+      std::istringstream in(line);
+      if (in >> s.start >> s.duration >> s.frequency) out.push_back(s);
+    }
+    return out;
+  }
+};
+
+std::u32string decode(const std::string& utf8) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) out += platform::detail::decodeUtf8(utf8, i);
+  return out;
+}
+
+// Runs tumpa in a fresh directory (holding the instructions file when given).
+Played runTumpa(std::uint64_t seed, const std::string& script, const std::string& instructions = "") {
+  const fs::path dir = fs::temp_directory_path() / ("tumpa-scenario-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  if (!instructions.empty()) {
+    std::ifstream in(kFixtures / instructions, std::ios::binary);
+    std::ofstream out(dir / "ohjeet.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);) out << platform::fromUtf8(line) << "\r\n";
+  }
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  platform::ReplayOptions options;
+  options.scriptText = script;
+  options.seed = seed;
+  Played played;
+  played.result = platform::runReplay(options, tumpa::run);
+  fs::current_path(before);
+  fs::remove_all(dir);
+  for (const std::string& line : splitLines(played.result.text)) played.rows.push_back(decode(line));
+  played.colours = splitLines(played.result.colors);
+  return played;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Compares the screen with a golden file (the text rows, then the colour map).
+// VARKON_UPDATE_GOLDEN=1 rewrites it; a mismatch leaves the actual screen
+// beside it as NAME.actual.txt.
+void expectGolden(const Played& played, const std::string& name) {
+  const std::string actual = played.result.text + played.result.colors;
+  const fs::path golden = kFixtures / (name + ".golden.txt");
+  const fs::path actualPath = kFixtures / (name + ".actual.txt");
+  const char* update = std::getenv("VARKON_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(golden, std::ios::binary) << actual;
+    fs::remove(actualPath);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with VARKON_UPDATE_GOLDEN=1";
+  const bool same = readFile(golden) == actual;
+  if (!same) std::ofstream(actualPath, std::ios::binary) << actual;
+  else fs::remove(actualPath);
+  EXPECT_TRUE(same) << name << " differs; see " << actualPath;
+}
+
+std::string scriptOf(const std::string& fixture) { return readFile(kFixtures / fixture); }
+
+int countSounds(const std::vector<Played::Sound>& sounds, double durationSeconds, double frequencyHz) {
+  int n = 0;
+  for (const Played::Sound& s : sounds)
+    if (std::abs(s.duration - durationSeconds) < 0.0005 && std::abs(s.frequency - frequencyHz) < 0.5) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(TumpaScenario, StandingOnOneCardTheDealerDrawsPastThePlayer) {
+  const Played played = runTumpa(85, scriptOf("tumpa-seed85-stand.txt"));
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  // Dealer: 8 of hearts, ace of hearts, 4 of hearts (13); player: 10 of diamonds.
+  EXPECT_EQ(played.text(5, 3, 1), "8");
+  EXPECT_EQ(played.text(5, 7, 1), "A");
+  EXPECT_EQ(played.text(5, 11, 1), "4");
+  EXPECT_EQ(played.text(5, 18, 1), " ");  // no fourth card
+  EXPECT_EQ(played.text(13, 3, 2), "10");
+  EXPECT_EQ(played.text(9, 40, 4), " 13 ");
+  EXPECT_EQ(played.colour(9, 41), "09");
+  EXPECT_EQ(played.text(10, 40, 4), " 10 ");
+  EXPECT_EQ(played.colour(10, 41), "0F");
+  EXPECT_EQ(played.text(2, 10, 4), " 49 ");  // the stake came from credit
+  EXPECT_EQ(played.text(2, 72, 3), " 0 ");
+  // Lost: the keys before a deal are white again, the others light magenta.
+  EXPECT_EQ(played.colour(23, 63), "57");   // hot key "P" of PANOS in grey
+  EXPECT_EQ(played.colour(23, 64), "5F");
+  EXPECT_EQ(played.colour(23, 71), "5F");
+  EXPECT_EQ(played.colour(23, 34), "5D");
+  EXPECT_EQ(played.text(21, 5, 6), "      ");
+  // A pause of 0.75 s before each dealer card after the first.
+  EXPECT_EQ(countSounds(played.sounds(), 0.75, 0.0), 2);
+}
+
+TEST(TumpaScenario, DrawingToTwentyOneWithFourCardsAndCollecting) {
+  const Played played = runTumpa(67, scriptOf("tumpa-seed67-draw-to-21-collect.txt"));
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  // 8 and ace of spades, 9 and 3 of hearts: the turn ends by itself at 21.
+  EXPECT_EQ(played.text(13, 3, 1), "8");
+  EXPECT_EQ(played.text(13, 7, 1), "A");
+  EXPECT_EQ(played.text(13, 11, 1), "9");
+  EXPECT_EQ(played.text(13, 15, 1), "3");
+  EXPECT_EQ(played.text(10, 40, 4), " 21 ");
+  // The dealer's two aces count 28.
+  EXPECT_EQ(played.text(9, 40, 4), " 28 ");
+  // The win's table line stays lit; 3 mk went to the winnings, none to credit.
+  EXPECT_EQ(played.text(9, 50, 28), "TUMPA 4:LLA KORTILLA    3   ");
+  EXPECT_EQ(played.colour(9, 50), "2C");
+  EXPECT_EQ(played.text(2, 72, 3), " 3 ");
+  EXPECT_EQ(played.text(2, 10, 4), " 49 ");
+  EXPECT_EQ(played.text(21, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(played.colour(21, 5), "77");
+  EXPECT_EQ(played.colour(23, 64), "5F");  // back before a deal
+  // Counted up and collected: three clicks each way ("mfmst250o5l64 c").
+  EXPECT_EQ(countSounds(played.sounds(), 240.0 / 250 / 64 / 2, 1193182.0 / (18078 >> 5)), 6);
+}
+
+TEST(TumpaScenario, BustPlayerLosesAndTheDealerDrawsNothing) {
+  const Played played = runTumpa(3, scriptOf("tumpa-seed3-bust.txt"));
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  // 6 of hearts, J and 6 of clubs: 23.
+  EXPECT_EQ(played.text(13, 11, 1), "6");
+  EXPECT_EQ(played.text(5, 10, 1), " ");  // the dealer kept one card
+  const std::vector<Played::Sound> sounds = played.sounds();
+  for (int f = 80; f >= 40; --f) EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
+  EXPECT_EQ(countSounds(sounds, 0.75, 0.0), 0);
+  EXPECT_EQ(played.text(2, 10, 4), " 49 ");
+  EXPECT_EQ(played.text(2, 72, 3), " 0 ");
+  EXPECT_EQ(played.colour(23, 64), "5F");
+}
+
+TEST(TumpaScenario, DoubleUpWonAboveOneHundredIsCollectedAtOnce) {
+  const Played played = runTumpa(1, scriptOf("tumpa-seed1-points-win-double-six-times.txt"));
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  // 2 mk doubled six times: 128, collected without a key.
+  EXPECT_EQ(played.text(2, 72, 5), " 128 ");
+  EXPECT_EQ(played.text(2, 10, 4), " 49 ");
+  EXPECT_EQ(played.colour(21, 15), "77");  // the win line is grey again
+  EXPECT_EQ(played.text(19, 28, 24), std::string(24, ' '));  // the remark is gone
+  // The last double-up card stays turned at rows 11-17.
+  EXPECT_EQ(played.colour(11, 35).substr(0, 1), "7");
+  EXPECT_EQ(played.colour(23, 64), "5F");
+  // The rising tones of each double-up start, six times.
+  EXPECT_EQ(countSounds(played.sounds(), 0.9 / 18.2, 900), 6);
+}
+
+TEST(TumpaScenario, DoubleUpLostWithNothingLeftEndsTheGameWithAWipe) {
+  const Played played = runTumpa(1, scriptOf("tumpa-seed1-start5-stake5-double-lost.txt"));
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  // The program ended on a black screen.
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(played.text(row, 1, 80), std::string(80, ' ')) << row;
+  const std::vector<Played::Sound> sounds = played.sounds();
+  // The falling tones of the loss, then the 23 rows wiped, each followed by "mft60p64".
+  ASSERT_FALSE(sounds.empty());
+  int wipeRests = 0;
+  for (auto it = sounds.rbegin(); it != sounds.rend() && std::abs(it->duration - 0.0625) < 0.0005 &&
+                                  it->frequency == 0.0;
+       ++it)
+    ++wipeRests;
+  EXPECT_EQ(wipeRests, 23);
+  EXPECT_EQ(countSounds(sounds, 40 / 400.0 / 18.2, 40), 1);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(TumpaGolden, TitleScreen) {
+  const Played played = runTumpa(1, "wait 0.5");
+  expectGolden(played, "tumpa-seed1-title-wait0.5");
+}
+
+TEST(TumpaGolden, WinShownAtStakeTwo) {
+  const Played played = runTumpa(67, R"(Enter "p" Enter "l" "l" "l")");
+  expectGolden(played, "tumpa-seed67-stake2-draw-to-21");
+}
+
+TEST(TumpaGolden, SettingsBar) {
+  const Played played = runTumpa(1, R"(Enter "a" "6" "2" "6" "8")");
+  expectGolden(played, "tumpa-seed1-settings-right-sounds-off-right-music-on");
+}
+
+TEST(TumpaGolden, InstructionsFirstPage) {
+  const Played played = runTumpa(1, R"("O")", "ohjeet-kivo-then-tumpa-two-pages.txt");
+  expectGolden(played, "tumpa-instructions-page1");
+}
+
+TEST(TumpaGolden, InstructionsSecondPage) {
+  const Played played = runTumpa(1, R"("o" " ")", "ohjeet-kivo-then-tumpa-two-pages.txt");
+  expectGolden(played, "tumpa-instructions-page2");
+}
+
+TEST(TumpaScenario, InstructionsWithoutTheFileShowTheClosingPromptAndReturn) {
+  const Played shown = runTumpa(1, R"("o")");
+  EXPECT_EQ(shown.text(1, 27, 21), "  TUMPAN PIKAOHJEET  ");
+  EXPECT_EQ(shown.text(3, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(shown.text(23, 25, 31), "  Paina jotain - Paluu alkuun  ");
+  EXPECT_EQ(shown.colour(23, 25), "1B");
+  const Played back = runTumpa(1, R"("o" " ")");
+  EXPECT_EQ(back.text(11, 35, 9), "ALKURAHAT");  // the title is built again
+}
+
+TEST(TumpaScenario, TitleStartMoneyClampedAndCarriedIntoTheGame) {
+  struct Case {
+    std::string keys;
+    std::string credit;
+  };
+  const std::vector<Case> cases = {
+      {R"("4" "4" "4" "4" "4" "4" "4" "4" "4" "4" "4" Enter)", " 5 "},
+      {R"("6" "6" "6" Enter)", " 65 "},
+      {"\"" + std::string(32, '6') + "\" Enter", " 200 "},
+  };
+  for (const Case& c : cases) {
+    const Played played = runTumpa(1, c.keys);
+    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    EXPECT_EQ(played.text(2, 10, static_cast<int>(c.credit.size())), c.credit) << c.keys;
+  }
+}
+
+TEST(TumpaScenario, QuitBeforeADealEndsTheProgramWithoutAWipe) {
+  // The key after "q" is left unused: the program has ended.
+  const Played played = runTumpa(1, R"(Enter "q" Enter)");
+  EXPECT_EQ(played.result.exitCode, 3) << played.result.error;
+  EXPECT_EQ(countSounds(played.sounds(), 0.0625, 0.0), 0);
+}
+
+}  // namespace
+}  // namespace tumpa
