@@ -1,0 +1,300 @@
+// Whole runs of tarno1 from program start, through the replay machine.
+#include "games/tarno1/flow.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "games/tarno1/startup.h"
+#include "platform/cp437.h"
+#include "platform/replay/replay.h"
+#include "shell/game_log.h"
+#include "shell/records.h"
+
+using namespace platform::literals;
+
+namespace {
+
+// One screen as the replay machine shows it: 25 rows of 80 CP437 cells and
+// their colours.
+struct Shown {
+  std::vector<std::string> rows, colours;
+  explicit Shown(const std::string& text, const std::string& colourDump = "") {
+    std::istringstream t(text), c(colourDump);
+    for (std::string line; std::getline(t, line);) rows.push_back(platform::fromUtf8(line));
+    for (std::string line; std::getline(c, line);) colours.push_back(line);
+    rows.resize(25, std::string(80, ' '));
+  }
+  std::string at(int row, int col, std::size_t count) const {
+    return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(col - 1), count);
+  }
+  // The colour of a cell: the foreground of the colour dump.
+  int colour(int row, int col) const {
+    const std::string& line = colours.at(static_cast<std::size_t>(row - 1));
+    return std::stoi(line.substr(static_cast<std::size_t>(2 * (col - 1) + 1), 1), nullptr, 16);
+  }
+};
+
+std::string readBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The list file's lines, shifted back.
+std::vector<std::string> listLines() {
+  std::vector<std::string> lines;
+  std::istringstream in(readBytes("tarenk1.lst"));
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_EQ(line.back(), '\r');
+    line.pop_back();
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) + shell::kRecordShift);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> logLines() {
+  std::vector<std::string> lines;
+  std::istringstream in(readBytes("rek.lst"));
+  for (std::string line; std::getline(in, line);) {
+    line.pop_back();
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - shell::kLogShift);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string cp(std::string_view text) { return std::string(text); }
+
+std::string logRecord(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const auto& f : fields) line += (line.empty() ? "" : "\x10") + f;
+  return line;
+}
+
+class FlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("flow_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\nHeitä noppia.\r\nLOPPU\r\n";
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  platform::ReplayResult run(const std::string& script, const std::string& time = "2026-06-15 12:00:00") {
+    platform::ReplayOptions options;
+    options.scriptText = script;
+    options.startTime = time;
+    return platform::runReplay(options, tarno1::runTarno1);
+  }
+  // The list file with these entries (score order) in the first places.
+  static void writeList(const std::vector<shell::RecordEntry>& entries) {
+    shell::RecordList list;
+    for (const auto& e : entries) list.insert(e.name, e.score);
+    ASSERT_TRUE(shell::saveRecordList(list, "tarenk1.lst"));
+  }
+  std::filesystem::path dir_, old_;
+};
+
+// From program start: the title, the name "matti", and "q" at once in the game.
+constexpr const char* kToEndScreen = R"(Enter "matti" Enter "q")";
+constexpr const char* kFarewell = R"("q" Space Space)";
+
+}  // namespace
+
+TEST_F(FlowTest, MissingInstructionsFileEndsTheProgramAfterItsMessageAndTone) {
+  std::filesystem::remove("ohjeet.txt");
+  const auto result = run("");
+  EXPECT_EQ(result.exitCode, 0);
+  const Shown shown(result.text);
+  EXPECT_EQ(shown.at(4, 2, 23), "Etsitään OHJEET.TXT...."_cp);
+  EXPECT_EQ(shown.at(11, 2, 64), "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp);
+  EXPECT_EQ(shown.at(7, 2, 22), "Etsitään REK.LST......"_cp);
+  EXPECT_EQ(result.sound, "0.000 0.1648 80.0\n");
+  EXPECT_TRUE(std::filesystem::exists("rek.lst"));
+  EXPECT_TRUE(std::filesystem::exists("tarenk1.lst"));
+  EXPECT_LT(result.virtualSeconds, 0.2);  // no title screen was waited on
+}
+
+TEST_F(FlowTest, StartupScreenLinesAndLoadingProgress) {
+  platform::ReplayOptions options;
+  options.scriptText = "";
+  const auto result = platform::runReplay(options, [](platform::Machine& machine) {
+    ASSERT_TRUE(tarno1::runStartupCheck(machine));
+    shell::RecordList list;
+    shell::loadRecordList(machine.screen(), list, tarno1::kRecordsFile);
+    machine.waitKey();
+  });
+  const Shown shown(result.text, result.colors);
+  const std::string opening = cp("Mitä uutta ja muuta hienoa tässä versiossa 1.25 ?"_cp);
+  EXPECT_EQ(shown.at(1, 1, opening.size() + 1), opening + " ");
+  EXPECT_EQ(shown.at(2, 1, 24), cp("■ 50 parhaan enkkalista"_cp) + " ");
+  EXPECT_EQ(shown.at(3, 1, 27), cp("■ Koodisuojattu enkkalista"_cp) + " ");
+  // The found text starts on the last dot of the search line.
+  EXPECT_EQ(shown.at(4, 1, 42), " " + cp("Etsitään OHJEET.TXT..."_cp) + cp(".......löydetty..."_cp) + " ");
+  EXPECT_EQ(shown.at(7, 1, 24), " " + cp("Etsitään REK.LST......"_cp) + " ");
+  EXPECT_EQ(shown.at(8, 1, 26), " " + cp("Etsitään TARENK1.LST...."_cp) + " ");
+  EXPECT_EQ(shown.at(11, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(shown.at(12, 1, 71), "Tarkistetaan lista [" + std::string(50, '.') + "]");
+  EXPECT_EQ(shown.colour(1, 1), 15);
+}
+
+TEST_F(FlowTest, FirstStartCreatesBothFilesEmpty) {
+  const auto result = run("");
+  EXPECT_EQ(result.exitCode, 0);
+  ASSERT_TRUE(std::filesystem::exists("rek.lst"));
+  ASSERT_TRUE(std::filesystem::exists("tarenk1.lst"));
+  EXPECT_EQ(std::filesystem::file_size("rek.lst"), 0u);
+  EXPECT_EQ(std::filesystem::file_size("tarenk1.lst"), 0u);
+  const Shown shown(result.text, result.colors);
+  EXPECT_EQ(shown.at(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(shown.colour(11, 34), 14);
+  EXPECT_EQ(shown.at(13, 20, 11), "Versio 1.25");
+  EXPECT_EQ(shown.at(22, 24, 38), "Rahoja saat muuteltua ◄ ► näppäimistä."_cp);
+  EXPECT_EQ(shown.at(23, 24, 38), "Jos haluat nähdä ohjeet niin paina [o]"_cp);
+  EXPECT_EQ(shown.at(10, 31, 21), "╔═══════════════════╗"_cp);
+}
+
+TEST_F(FlowTest, StartMoneyIsClampedAndKeptForTheNextGame) {
+  const auto result = run(R"("4444444444" text low.txt "66666666666666666666666666666666666666666666666" )"
+                          R"(text high.txt Enter "matti" Enter "q" "k")");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Shown(readBytes("low.txt")).at(11, 34, 14), "ALKURAHAT  5  ");
+  EXPECT_EQ(Shown(readBytes("high.txt")).at(11, 34, 15), "ALKURAHAT  200 ");
+  // The end screen shows the start money; the new game's title keeps it.
+  EXPECT_EQ(Shown(result.text).at(11, 34, 15), "ALKURAHAT  200 ");
+}
+
+TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
+  // The game goes on over midnight: 65 seconds from the title screen.
+  const auto result = run(R"(Enter "matti" Enter wait 65 "q" text end.txt colors end.col )" +
+                              std::string(kFarewell),
+                          "2026-12-31 23:59:30");
+  EXPECT_EQ(result.exitCode, 0);
+  const Shown end(readBytes("end.txt"), readBytes("end.col"));
+  EXPECT_EQ(end.at(2, 25, 27), cp("Teille jäi rahaa yht"_cp) + "   " + " 50 ");
+  EXPECT_EQ(end.at(3, 25, 27), cp("Te aloititte") + std::string(11, ' ') + " 50 ");
+  EXPECT_EQ(end.at(6, 25, 26), cp("Viimeinen voitto") + std::string(7, ' ') + " 0 ");
+  EXPECT_EQ(end.at(5, 25, 26), cp("Ja Teidän saldonne"_cp) + std::string(5, ' ') + " 0 ");
+  EXPECT_EQ(end.at(8, 25, 24), cp("Aloita äkkiä uusi peli !"_cp));
+  EXPECT_EQ(end.colour(5, 25), 12);  // a result of 0 is red here ...
+  EXPECT_EQ(end.at(18, 23, 10), cp("SINÄ:MATTI"_cp));
+  EXPECT_EQ(end.at(18, 52, 3), " 0 ");
+  EXPECT_EQ(end.colour(18, 53), 10);  // ... and green on the line of the player
+  EXPECT_EQ(end.at(20, 23, 34), "Haluatko [l] Vilasta Tarnon listaa");
+
+  const auto list = listLines();
+  ASSERT_EQ(list.size(), 50u);
+  EXPECT_EQ(list[0], "MATTI@ 0");
+  for (std::size_t i = 1; i < 50; ++i) EXPECT_EQ(list[i], "Varkonus Softus@-1000") << i;
+  const auto log = logLines();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], logRecord({"MATTI", " 1", " 5", "00:00:35", "01.01.2027", " 0", " 20", "TAR1"}));
+  // The news screen was the last one shown.
+  const Shown news(result.text);
+  EXPECT_EQ(news.at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+  EXPECT_EQ(news.at(1, 8, 8), "░░▓▓▒▒░░"_cp);
+}
+
+TEST_F(FlowTest, CheatedGameIsLoggedButNotListed) {
+  // Key 245 and "b-q" "qaf": 100 marks more, and the cheat flag.
+  const auto result = run(R"(Enter "pekka" Enter Alt+245 "b-qqaf" "q" text end.txt colors end.col )" + std::string(kFarewell));
+  EXPECT_EQ(result.exitCode, 0);
+  const Shown end(readBytes("end.txt"), readBytes("end.col"));
+  EXPECT_EQ(end.at(5, 48, 5), " 100 ");
+  EXPECT_EQ(end.colour(5, 49), 10);
+  const auto list = listLines();
+  ASSERT_EQ(list.size(), 50u);
+  EXPECT_EQ(list[0], "Varkonus Softus@-1000");
+  const auto log = logLines();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].starts_with("PEKKA\x10")) << log[0];
+  EXPECT_TRUE(log[0].ends_with("\x10 100\x10 21\x10TAR1")) << log[0];
+}
+
+TEST_F(FlowTest, ListViewScrollsWithTwoEightAndH) {
+  std::vector<shell::RecordEntry> entries;
+  for (int i = 1; i <= 10; ++i) entries.push_back({"P" + std::to_string(i), 1000 - i});
+  writeList(entries);
+  run(std::string(kToEndScreen) +
+      R"( "l" text l0.txt colors l0.col "2" text l1.txt "8" "8" text l2.txt "h" text l3.txt colors l3.col)");
+  const Shown l0(readBytes("l0.txt"), readBytes("l0.col"));
+  EXPECT_EQ(l0.at(2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
+  EXPECT_EQ(l0.at(3, 20, 1), "┌"_cp);
+  EXPECT_EQ(l0.at(4, 20, 1), cp("│"_cp));
+  EXPECT_EQ(l0.at(4, 60, 1), cp("│"_cp));
+  EXPECT_EQ(l0.at(4, 22, 36), " 1  P1" + std::string(25, ' ') + " 999 ");
+  EXPECT_EQ(l0.at(11, 22, 37), cp("Jos  haluat  että  kone hakee  nimesi"_cp));
+  EXPECT_EQ(l0.at(8, 22, 3), " 5 ");
+  EXPECT_EQ(l0.colour(4, 23), 9);
+  EXPECT_EQ(l0.colour(4, 26), 11);
+  EXPECT_EQ(Shown(readBytes("l1.txt")).at(4, 22, 7), " 2  P2 ");
+  EXPECT_EQ(Shown(readBytes("l1.txt")).at(8, 22, 7), " 6  P6 ");
+  EXPECT_EQ(Shown(readBytes("l2.txt")).at(4, 22, 7), " 1  P1 ");
+  // "h": the player's own place (11) at the top, in yellow.
+  const Shown l3(readBytes("l3.txt"), readBytes("l3.col"));
+  EXPECT_EQ(l3.at(4, 22, 34), " 11 MATTI" + std::string(22, ' ') + " 0 ");
+  EXPECT_EQ(l3.colour(4, 26), 14);
+  EXPECT_EQ(l3.at(5, 22, 4), " 12 ");
+  EXPECT_EQ(l3.at(5, 26, 15), "Varkonus Softus");
+  EXPECT_EQ(l3.colour(5, 26), 11);
+}
+
+TEST_F(FlowTest, StatisticsScreenShowsTheRun) {
+  const auto result = run(R"(Enter "matti" Enter wait 125 "q" "t")");
+  const Shown shown(result.text, result.colors);
+  EXPECT_EQ(shown.at(2, 22, 38), cp("Tarnopelin tilastot koko päivän ajalta"_cp));
+  struct Row {
+    int row, labelCol;
+    std::string label, value, unit;
+  } rows[] = {
+      {3, 5, "Tuplauksia yht.", " 0 ", "kpl"},
+      {4, 2, "A) Tuplauksia oikein", " 0 ", "kpl"},
+      {5, 2, cp("B) Tuplauksia väärin"_cp), " 0 ", "kpl"},
+      {6, 2, cp("E) Voittoja yhteensä"_cp), " 0 ", "mk"},
+      {7, 2, cp("F) Tappiot yhteensä"_cp), " 0 ", "mk"},
+      {8, 5, cp("Heittoja yhteensä"_cp), " 0 ", "kpl"},
+      {9, 2, "C) Voittaneet heitot", " 0 ", "kpl"},
+      {10, 5, cp("Pelien lukumäärä"_cp), " 1 ", "kpl"},
+      {11, 2, "D) Peliaikasi", " 2 min 5 sek", ""},
+      {12, 5, cp("Peliajat yhteensä"_cp), " 2 min 5 sek", ""},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(shown.at(r.row, r.labelCol, r.label.size()), r.label);
+    EXPECT_EQ(shown.colour(r.row, r.labelCol + 1), 9);
+    EXPECT_EQ(shown.at(r.row, 26, r.value.size()), r.value) << r.label;
+    if (!r.unit.empty()) {
+      EXPECT_EQ(shown.at(r.row, 35, r.unit.size()), r.unit);
+    }
+  }
+  EXPECT_EQ(shown.at(4, 78, 1), "%");
+  EXPECT_EQ(shown.at(17, 5, 33), "Voittojen keskiarvo heittoa kohti");
+  EXPECT_EQ(shown.at(17, 39, 3), "   ");  // no throws: no average per throw
+  EXPECT_EQ(shown.at(18, 39, 3), " 0 ");
+  EXPECT_EQ(shown.at(17, 72, 3), " 0 ");
+  EXPECT_EQ(shown.at(15, 47, 1), "A");
+  // The menu box is drawn over the statistics.
+  EXPECT_EQ(shown.at(21, 32, 22), "[t] Katsella tilastoja");
+}
+
+TEST_F(FlowTest, ClosingTheWindowDuringAGameSavesTheList) {
+  // The first game ends with 0; the window is closed during the second.
+  const auto result = run(std::string(kToEndScreen) + R"( "k" Enter "kalle" Enter quit)");
+  EXPECT_EQ(result.exitCode, 0);
+  const auto list = listLines();
+  ASSERT_EQ(list.size(), 50u);
+  EXPECT_EQ(list[0], "MATTI@ 0");
+  EXPECT_EQ(list[1], "Varkonus Softus@-1000");
+}
