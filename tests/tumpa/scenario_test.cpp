@@ -238,6 +238,25 @@ TEST(TumpaGolden, WinShownAtStakeTwo) {
   expectGolden(played, "tumpa-seed67-stake2-draw-to-21");
 }
 
+TEST(TumpaGolden, DoubleUpPrompt) {
+  const Played played = runTumpa(1, R"(Enter Enter "l" "r" "t" wait 1)");
+  expectGolden(played, "tumpa-seed1-points-win-double-prompt-wait1");
+}
+
+TEST(TumpaGolden, DoubleUpTurnedSmallWon) {
+  const Played played = runTumpa(1, R"(Enter Enter "l" "r" "t" "p")");
+  expectGolden(played, "tumpa-seed1-points-win-double-small-won");
+}
+
+TEST(TumpaScenario, WhileGuessingOtherKeysAreIgnoredAndTheSettingsBarOpens) {
+  // The first double-up card of seed 1 is small: "p" wins 4 after the detour.
+  const Played played = runTumpa(1, R"(Enter Enter "l" "r" "t" "x" "v" "t" "a" "8" Enter "p" "v")");
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  EXPECT_EQ(played.text(2, 72, 3), " 4 ");
+  EXPECT_EQ(played.text(22, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(played.colour(22, 1), "77");
+}
+
 TEST(TumpaGolden, SettingsBar) {
   const Played played = runTumpa(1, R"(Enter "a" "6" "2" "6" "8")");
   expectGolden(played, "tumpa-seed1-settings-right-sounds-off-right-music-on");
