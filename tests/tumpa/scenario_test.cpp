@@ -282,6 +282,17 @@ TEST(TumpaScenario, InstructionsWithoutTheFileShowTheClosingPromptAndReturn) {
   EXPECT_EQ(back.text(11, 35, 9), "ALKURAHAT");  // the title is built again
 }
 
+TEST(TumpaScenario, InstructionsWithoutAnEndLineShowWhatFitsAndTheClosingPrompt) {
+  const Played played = runTumpa(1, R"("o")", "ohjeet-tumpa-25-lines-no-end-line.txt");
+  for (int row = 3; row <= 22; ++row) {
+    const std::string line = "Rivi " + std::to_string(row - 2);
+    EXPECT_EQ(played.text(row, 5, static_cast<int>(line.size()) + 1), line + " ") << row;
+    EXPECT_EQ(played.colour(row, 5), "71") << row;
+  }
+  EXPECT_EQ(played.text(23, 25, 31), "  Paina jotain - Paluu alkuun  ");
+  EXPECT_EQ(played.text(24, 1, 80), std::string(80, ' '));
+}
+
 TEST(TumpaScenario, TitleStartMoneyClampedAndCarriedIntoTheGame) {
   struct Case {
     std::string keys;
