@@ -95,4 +95,30 @@ inline std::uint64_t findSeed(const std::function<bool(DiceOfSeed&)>& wanted) {
   return 0;
 }
 
+// Whether a throw fits no line of the win table.
+inline bool noPattern(int a, int b, int c) {
+  const bool straight = (b == a + 1 && c == b + 1) || (b == a - 1 && c == b - 1);
+  return !(c == 6 || (a == b && b == c) || (a == 6 && b == 6) || straight);
+}
+
+// A seed whose first `throws` throws all lose.
+inline std::uint64_t losingThrowsSeed(int throws) {
+  return findSeed([throws](DiceOfSeed& dice) {
+    for (int i = 0; i < throws; ++i) {
+      const int a = dice.next(), b = dice.next(), c = dice.next();
+      if (!noPattern(a, b, c)) return false;
+    }
+    return true;
+  });
+}
+
+// A seed whose first double-up, after one forced throw, has hidden dice whose
+// sum fits.
+inline std::uint64_t hiddenSumSeed(const std::function<bool(int)>& sumFits) {
+  return findSeed([&](DiceOfSeed& dice) {
+    for (int i = 0; i < 3; ++i) dice.next();
+    return sumFits(dice.next() + dice.next());
+  });
+}
+
 }  // namespace tarno1::scenario

@@ -42,16 +42,8 @@ bool hasSweep(const Played& run, int from, int to, int step, double divisor) {
 
 std::string num(long value) { return platform::numText(std::int64_t{value}); }
 
-// A seed whose first throw is forced and whose first double-up dice sum to `sum`.
-std::uint64_t seedWithHiddenSum(const std::function<bool(int)>& sumFits) {
-  return findSeed([&](DiceOfSeed& dice) {
-    for (int i = 0; i < 3; ++i) dice.next();
-    return sumFits(dice.next() + dice.next());
-  });
-}
-
 TEST(Tarno1Turn, WinCountedDoubledWonAndCollected) {
-  const std::uint64_t seed = seedWithHiddenSum([](int sum) { return sum >= 8; });
+  const std::uint64_t seed = hiddenSumSeed([](int sum) { return sum >= 8; });
   ASSERT_NE(seed, 0u);
   // "1" forces 6-6-6: 40 x stake 1. Doubled to 80, big wins, collected.
   const Played run = runGame(R"(Enter ahead "1" "t" "s" "v")", seed);
@@ -72,7 +64,7 @@ TEST(Tarno1Turn, WinCountedDoubledWonAndCollected) {
 }
 
 TEST(Tarno1Turn, SevenLosesEitherGuessAndReachesDoubleLost) {
-  const std::uint64_t seed = seedWithHiddenSum([](int sum) { return sum == 7; });
+  const std::uint64_t seed = hiddenSumSeed([](int sum) { return sum == 7; });
   ASSERT_NE(seed, 0u);
   for (const char* guess : {"\"s\"", "\"p\"", "\"S\""}) {
     SCOPED_TRACE(guess);
@@ -109,14 +101,7 @@ TEST(Tarno1Turn, WinAboveHundredIsPaidAtOnceInTheBigWinFrame) {
 
 TEST(Tarno1Machine, ClosesWhenTheMoneyRunsOut) {
   // Stake 5 and 5 throws: two turns without a win spend the 50 marks.
-  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
-    for (int i = 0; i < 10; ++i) {
-      const int a = dice.next(), b = dice.next(), c = dice.next();
-      const bool run = (b == a + 1 && c == b + 1) || (b == a - 1 && c == b - 1);
-      if (c == 6 || (a == b && b == c) || (a == 6 && b == 6) || run) return false;
-    }
-    return true;
-  });
+  const std::uint64_t seed = losingThrowsSeed(10);
   ASSERT_NE(seed, 0u);
   const Played run = runGame(R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)", seed);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
@@ -191,6 +176,50 @@ TEST(Tarno1Cheats, TypedCodes) {
     EXPECT_EQ(textAt(run, 19, 30, 24) == "NE ON VANHOJA HUIJAUKSIA", c.oldMessage);
     EXPECT_EQ(countHz(run, 80), c.oldMessage ? 1 : 0);
   }
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1DoubleUp, SettingsDuringTheLoopAndTheMarqueeGoesOn) {
+  // A double-up watched for about two seconds with the settings opened and
+  // closed after one: the screen must equal that of a double-up watched as
+  // long without them (the box's own pause shifts the moment by a pass or so),
+  // so the marquee and the blinking went on where they were and the pixels
+  // beneath the box came back. Had the marquee started again, no such screen
+  // would match.
+  const Played withSettings = runGame(R"(Enter ahead "1" "t" wait 1 "a" Enter wait 1)", 3);
+  ASSERT_EQ(withSettings.result.exitCode, 0) << withSettings.result.error;
+  EXPECT_NE(textAt(withSettings, 6, 30, 23), std::string(23, ' '));
+  int matches = 0;
+  for (int hundredths = 190; hundredths <= 230; hundredths += 4) {
+    const Played plain =
+        runGame(R"(Enter ahead "1" "t" wait )" + std::to_string(hundredths / 100.0), 3);
+    ASSERT_EQ(plain.result.exitCode, 0) << plain.result.error;
+    if (plain.rows == withSettings.rows && plain.colourRows == withSettings.colourRows) ++matches;
+  }
+  EXPECT_GE(matches, 1);
+  // Without the settings, a second later the marquee has moved on.
+  const Played later = runGame(R"(Enter ahead "1" "t" wait 3)", 3);
+  EXPECT_NE(textAt(later, 6, 30, 23), textAt(withSettings, 6, 30, 23));
+}
+
+TEST(Tarno1DoubleUp, ShownDiceAndUnlimitedFlag) {
+  const std::uint64_t seed = hiddenSumSeed([](int sum) { return sum >= 8; });
+  DiceOfSeed dice(seed);
+  for (int i = 0; i < 3; ++i) dice.next();
+  const int first = dice.next(), second = dice.next();
+  // "vix" shows the hidden dice, "xet" lifts the forced payout.
+  const Played run = runGame(
+      R"(Alt+245 "jiq" "vix" Alt+245 "jiq" "xet" Enter ahead "1" "t" "s")", seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 10, 2, 6), num(first) + num(second));
+  EXPECT_EQ(colourAt(run, 10, 3), 8);
+  EXPECT_EQ(textAt(run, 17, 30, 23), "HUIJARI HUIJARI HUIJARI");
+  EXPECT_EQ(colourAt(run, 17, 30), 15);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Pixels of the tarno1 main screen after a throw: the frame and the extent of
+// each die.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "scenario.h"
+
+namespace tarno1::scenario {
+namespace {
+
+// The screen as the program left it when the replay ended.
+platform::Screen screenAfter(const std::string& script, std::uint64_t seed) {
+  std::optional<platform::Screen> last;
+  platform::ReplayOptions options;
+  options.scriptText = toGameStart() + " " + script;
+  options.seed = seed;
+  const auto result = platform::runReplay(options, [&last](platform::Machine& machine) {
+    try {
+      runQuickStart(machine);
+    } catch (const platform::ReplayEnded&) {
+      last = machine.screen();
+      throw;
+    }
+  });
+  EXPECT_EQ(result.exitCode, 0) << result.error;
+  return last.value_or(platform::Screen{});
+}
+
+TEST(Tarno1Pixels, DiceCoverTheirExtentOnly) {
+  const platform::Screen screen = screenAfter(R"(Enter ahead "1")", 1);  // 6-6-6, at the offer
+  for (const int x : {210, 310, 410}) {
+    const int y = 110;
+    SCOPED_TRACE(x);
+    int minX = 9999, maxX = -1, minY = 9999, maxY = -1;
+    for (int py = y - 20; py <= y + 70; ++py)
+      for (int px = x - 5; px <= x + 95 && px < 640; ++px)
+        if (screen.pixel(px, py) != 0) {
+          minX = std::min(minX, px), maxX = std::max(maxX, px);
+          minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    EXPECT_EQ(minX, x);
+    EXPECT_EQ(maxX, x + 85);
+    EXPECT_EQ(minY, y - 10);
+    EXPECT_EQ(maxY, y + 60);
+    const struct {
+      int dx, dy, colour;
+    } points[] = {{0, 0, 12},  {70, 60, 12}, {85, -10, 12}, {20, -10, 12}, {85, 40, 12},
+                  {35, 5, 4},  {50, -5, 4},  {80, 30, 4},   {15, 15, 15},  {55, 45, 15}};
+    for (const auto& p : points)
+      EXPECT_EQ(screen.pixel(x + p.dx, y + p.dy), p.colour) << p.dx << "," << p.dy;
+  }
+}
+
+TEST(Tarno1Pixels, FrameLinesAndBoxes) {
+  struct Case {
+    const char* script;
+    std::uint64_t seed;
+    int lines, boxes;
+  } const cases[] = {
+      {"", 1, 8, 7},  // the Idle wait: the normal style
+      // Two turns of five losing throws at stake 5: the closed style.
+      {R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)", losingThrowsSeed(10), 8, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const platform::Screen screen = screenAfter(c.script, c.seed);
+    EXPECT_EQ(screen.pixel(0, 0), c.lines);
+    EXPECT_EQ(screen.pixel(320, 40), c.lines);
+    EXPECT_EQ(screen.pixel(320, 275), c.lines);
+    EXPECT_EQ(screen.pixel(205, 20), c.lines);
+    EXPECT_EQ(screen.pixel(330, 300), c.lines);
+    EXPECT_EQ(screen.pixel(2, 150), c.boxes);
+    EXPECT_EQ(screen.pixel(637, 300), c.boxes);
+    EXPECT_EQ(screen.pixel(110, 10), 1);
+    EXPECT_EQ(screen.pixel(531, 11), 9);
+  }
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
