@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tumpa/count.h"
 #include "games/tumpa/game.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
@@ -138,6 +139,32 @@ TEST(Collection, WithoutTheLimitNoRemarkButTheStepStillAdvances) {
   EXPECT_EQ(game.wallet.winnings, 15);
   EXPECT_EQ(game.wallet.credit, 0);
   EXPECT_EQ(session.remarkColourStep, 5);
+}
+
+std::string repeat(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+TEST(CountTunes, ClickAndPauseFromAmountAndSpeed) {
+  struct Case {
+    shell::Money amount;
+    int countSpeed;
+    std::string pause;
+  };
+  const std::vector<Case> cases = {
+      {12, 2, "mfmst 220p64" + repeat("p64", 6)},   // CINT(7.5) = 8, less 2
+      {1, 2, "mfmst 220p64" + repeat("p64", 75)},   // 88 is held at 75
+      {90, 2, "mfmst 220p64"},                      // 1 - 2 is held at 0
+      {36, 1, "mfmst 210p64" + repeat("p64", 1)},   // CINT(2.5) = 2, less 1
+      {20, 5, "mfmst 250p64"},
+  };
+  for (const Case& c : cases) {
+    const CountTunes tunes = countTunes(c.amount, c.countSpeed);
+    EXPECT_EQ(tunes.click, "mfmst250o5l64 c");
+    EXPECT_EQ(tunes.pause, c.pause) << c.amount << " at speed " << c.countSpeed;
+  }
 }
 
 struct BarCase {
