@@ -56,8 +56,9 @@ struct GameSection {
   std::string name;                // how the section's text names its game
 };
 
+// tarno1's closing box reaches up into row 21 (y 285), so its lines end at row 20.
 const std::vector<GameSection> kGames = {
-    {{"TARNO1", "LOPPU", ""}, 1, 18, "Tarno 1"},
+    {{"TARNO1", "LOPPU", ""}, 1, 17, "Tarno 1"},
     {{"TARNO2", "LOPPU", ""}, 1, 18, "Tarno 2"},
     {{"TARNO3", "LOPPU", ""}, 1, 18, "Tarno 3"},
     {{"TUMPA", "@LOPPU", "@VOITJAKO"}, 2, 20, "Tumpa"},
