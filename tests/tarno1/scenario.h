@@ -1,12 +1,17 @@
 // Scenario tests of tarno1: whole games through the headless replay machine.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "games/tarno1/flow.h"
 #include "games/tarno1/quickstart.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
@@ -17,7 +22,7 @@
 namespace tarno1::scenario {
 
 // The keys a player types from program start to the first Idle wait.
-inline std::string toGameStart() { return ""; }
+inline std::string toGameStart() { return R"(Enter "testi" Enter)"; }
 
 // How many random numbers the program has drawn on reaching the first Idle wait.
 inline int drawsToGameStart() { return 0; }
@@ -44,9 +49,27 @@ inline std::vector<platform::LoggedSound> parseSoundLog(const std::string& log) 
   return sounds;
 }
 
+// The whole program, in a directory of its own that holds an instructions file.
+inline void runFromProgramStart(platform::Machine& machine) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tarno1_scenario_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "ohjeet.txt", std::ios::binary) << "TARNO1\r\nLOPPU\r\n";
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  struct Back {
+    std::filesystem::path old, dir;
+    ~Back() {
+      std::filesystem::current_path(old);
+      std::filesystem::remove_all(dir);
+    }
+  } back{old, dir};
+  runTarno1(machine);
+}
+
 // Runs the program from its start with the keys after toGameStart().
 inline Played runGame(const std::string& script, std::uint64_t seed,
-                   const std::function<void(platform::Machine&)>& game = runQuickStart) {
+                   const std::function<void(platform::Machine&)>& game = runFromProgramStart) {
   platform::ReplayOptions options;
   options.scriptText = toGameStart() + " " + script;
   options.seed = seed;
