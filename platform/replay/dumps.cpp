@@ -31,10 +31,12 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
 }
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void putChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& data) {
+void putChunk(std::vector<std::uint8_t>& out, const char type[4],
+              const std::vector<std::uint8_t>& data) {
   putBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
@@ -130,7 +132,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
   raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // filter: none
-    const auto begin = rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
+    const auto begin =
+        rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
     raw.insert(raw.end(), begin, begin + static_cast<std::ptrdiff_t>(rowBytes));
   }
   putChunk(out, "IDAT", zlibStored(raw));
@@ -164,9 +167,15 @@ std::string textDump(const Screen& screen) {
       }
       const CellReading reading = readCell(screen, row, col);
       switch (reading.kind) {
-        case CellReading::Kind::Blank: out += ' '; break;
-        case CellReading::Kind::Glyph: out += utf8Of(reading.code); break;
-        case CellReading::Kind::NoGlyph: out += "\xEF\xBF\xBD"; break;  // U+FFFD
+        case CellReading::Kind::Blank:
+          out += ' ';
+          break;
+        case CellReading::Kind::Glyph:
+          out += utf8Of(reading.code);
+          break;
+        case CellReading::Kind::NoGlyph:
+          out += "\xEF\xBF\xBD";
+          break;  // U+FFFD
       }
     }
     out += '\n';
@@ -195,12 +204,16 @@ std::string colorsDump(const Screen& screen) {
     for (int col = 1; col <= Screen::kCols; ++col) {
       const CellReading reading = readCell(screen, row, col);
       switch (reading.kind) {
-        case CellReading::Kind::Blank: out += ".."; break;
+        case CellReading::Kind::Blank:
+          out += "..";
+          break;
         case CellReading::Kind::Glyph:
           out += '0';
           out += hexDigit(reading.colour);
           break;
-        case CellReading::Kind::NoGlyph: out += "??"; break;
+        case CellReading::Kind::NoGlyph:
+          out += "??";
+          break;
       }
     }
     out += '\n';

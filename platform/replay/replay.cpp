@@ -68,8 +68,8 @@ bool readWhole(const std::string& path, std::string& text) {
 
 std::optional<WallTime> parseStartTime(std::string_view text) {
   // YYYY-MM-DD HH:MM:SS
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':')
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
     return std::nullopt;
   const auto year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2),
              hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2),
@@ -92,9 +92,9 @@ WallTime addSeconds(const WallTime& start, double seconds) {
   WallTime time;
   time.secondsSinceMidnight = total - wholeDays * 86400.0;
   if (time.secondsSinceMidnight >= 86400.0) time.secondsSinceMidnight = 0.0;  // rounding
-  civilFromDays(daysFromCivil(start.year, start.month, start.day) +
-                    static_cast<std::int64_t>(wholeDays),
-                time.year, time.month, time.day);
+  civilFromDays(
+      daysFromCivil(start.year, start.month, start.day) + static_cast<std::int64_t>(wholeDays),
+      time.year, time.month, time.day);
   return time;
 }
 
@@ -112,15 +112,15 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   auto parsed = replay::parseScript(text);
   if (parsed.error) {
     result.exitCode = 2;
-    result.error = scriptName + ":" + std::to_string(parsed.error->line) + ": " +
-                   parsed.error->message + "\n";
+    result.error =
+        scriptName + ":" + std::to_string(parsed.error->line) + ": " + parsed.error->message + "\n";
     return result;
   }
   const auto start = parseStartTime(options.startTime);
   if (!start) {
     result.exitCode = 2;
-    result.error = "replay: --time must be \"YYYY-MM-DD HH:MM:SS\", not \"" + options.startTime +
-                   "\"\n";
+    result.error =
+        "replay: --time must be \"YYYY-MM-DD HH:MM:SS\", not \"" + options.startTime + "\"\n";
     return result;
   }
 

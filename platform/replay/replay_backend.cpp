@@ -20,16 +20,21 @@ constexpr double kMaxSecondsAfterScript = 3600.0;
 
 std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
   switch (scanCode) {
-    case scan::kUp: return Arrow::Up;
-    case scan::kDown: return Arrow::Down;
-    case scan::kLeft: return Arrow::Left;
-    case scan::kRight: return Arrow::Right;
-    default: return std::nullopt;
+    case scan::kUp:
+      return Arrow::Up;
+    case scan::kDown:
+      return Arrow::Down;
+    case scan::kLeft:
+      return Arrow::Left;
+    case scan::kRight:
+      return Arrow::Right;
+    default:
+      return std::nullopt;
   }
 }
 
 // The cursor key of each keypad digit with Num Lock off.
-constexpr std::uint8_t kKeypadScan[10] = {scan::kIns,  scan::kEnd,    scan::kDown, scan::kPgDn,
+constexpr std::uint8_t kKeypadScan[10] = {scan::kIns,  scan::kEnd,    scan::kDown,  scan::kPgDn,
                                           scan::kLeft, scan::kCentre, scan::kRight, scan::kHome,
                                           scan::kUp,   scan::kPgUp};
 }  // namespace
@@ -58,9 +63,7 @@ void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
 
 WallTime ReplayBackend::wallTime() { return addSeconds(start_, now_); }
 
-const Screen& ReplayBackend::displayed() const {
-  return displayed_ ? *displayed_ : *screen_;
-}
+const Screen& ReplayBackend::displayed() const { return displayed_ ? *displayed_ : *screen_; }
 
 bool ReplayBackend::keyWaiting() const {
   return !keyboard_->buffer.empty() || !keyboard_->arrowQueue.empty();
@@ -98,8 +101,9 @@ void ReplayBackend::sleepUntil(double deadline) {
     waitedSincePoll_ = true;
   }
   if (usedUpAt_ && now_ - *usedUpAt_ > kMaxSecondsAfterScript)
-    endReplay("replay: the program went on for an hour of virtual time after the script "
-              "ended without waiting for a key; stopped");
+    endReplay(
+        "replay: the program went on for an hour of virtual time after the script "
+        "ended without waiting for a key; stopped");
 }
 
 void ReplayBackend::waitForKey() {
@@ -126,8 +130,9 @@ void ReplayBackend::peek() {
   if (ended_) throw ReplayEnded{};
   if (quitting_) throw QuitRequested{};
   if (++peeksSinceWait_ > kMaxPeeksWithoutWait)
-    endReplay("replay: the program looks at the keyboard over and over without ever "
-              "waiting; stopped");
+    endReplay(
+        "replay: the program looks at the keyboard over and over without ever "
+        "waiting; stopped");
 }
 
 void ReplayBackend::readScript(bool blocking) {
@@ -174,7 +179,9 @@ void ReplayBackend::readScript(bool blocking) {
 void ReplayBackend::type(const Stroke& stroke) {
   Key key{};
   switch (stroke.kind) {
-    case Stroke::Kind::Plain: key = stroke.key; break;
+    case Stroke::Kind::Plain:
+      key = stroke.key;
+      break;
     case Stroke::Kind::Keypad:
       key = keyboard_->numLockForced
                 ? Key::character(static_cast<std::uint8_t>('0' + stroke.keypadDigit))

@@ -183,8 +183,8 @@ bool strokesOfText(std::string_view text, std::vector<Stroke>& strokes, std::str
                 "' cannot be typed (not a code page 437 letter; use a key name or Alt+NNN)";
       return false;
     }
-    strokes.push_back(Stroke{Stroke::Kind::Plain, Key::character(static_cast<std::uint8_t>(code)),
-                             0, 0});
+    strokes.push_back(
+        Stroke{Stroke::Kind::Plain, Key::character(static_cast<std::uint8_t>(code)), 0, 0});
   }
   return true;
 }
@@ -233,8 +233,9 @@ ParsedScript parseScript(std::string_view text) {
     const auto argument = [&]() -> std::optional<Token> {
       auto next = tokens.next();
       if (!next)
-        missing = tokens.error() ? *tokens.error()
-                                 : ScriptError{token->line, "'" + token->text + "' needs an argument"};
+        missing = tokens.error()
+                      ? *tokens.error()
+                      : ScriptError{token->line, "'" + token->text + "' needs an argument"};
       return next;
     };
     if (token->quoted) {

@@ -27,19 +27,19 @@ namespace platform::replay {
 struct Stroke {
   enum class Kind { Plain, Keypad, AltCode };
   Kind kind = Kind::Plain;
-  Key key{};           // Plain: the key as the buffer gets it
-  int keypadDigit = 0; // Keypad: 0-9
-  int altCode = 0;     // AltCode: 0-255
+  Key key{};            // Plain: the key as the buffer gets it
+  int keypadDigit = 0;  // Keypad: 0-9
+  int altCode = 0;      // AltCode: 0-255
 };
 
 struct ScriptItem {
   enum class Kind { Type, Wait, Shot, Text, Colors, Quit };
   Kind kind = Kind::Type;
   int line = 0;
-  Stroke stroke{};          // Type
-  bool ahead = false;       // Type: typed at once with the key before it
-  double waitSeconds = 0.0; // Wait
-  std::string path;         // Shot, Text, Colors
+  Stroke stroke{};           // Type
+  bool ahead = false;        // Type: typed at once with the key before it
+  double waitSeconds = 0.0;  // Wait
+  std::string path;          // Shot, Text, Colors
 };
 
 struct ScriptError {

@@ -112,8 +112,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     if (arg == "--seed" && !parseSeed(seedText, replay.seed))
       return badArguments(info, "--seed takes a whole number 0 or more, not '" + seedText + "'");
     if (arg == "--time" && !parseStartTime(replay.startTime))
-      return badArguments(info, "--time takes \"YYYY-MM-DD HH:MM:SS\", not '" +
-                                    replay.startTime + "'");
+      return badArguments(info,
+                          "--time takes \"YYYY-MM-DD HH:MM:SS\", not '" + replay.startTime + "'");
   }
   if (!replaying && !replayOnly.empty())
     return badArguments(info, "'" + replayOnly + "' works only with --replay");

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   rest.push_back(nullptr);
   const platform::ProgramInfo info{"platform_probe", "1.0",
                                    "draws a colour pattern and shows every key it reads"};
-  return platform::runProgram(static_cast<int>(rest.size()) - 1, rest.data(), info,
-                              [graphics](platform::Machine& machine) { probe::run(machine, graphics); });
+  return platform::runProgram(
+      static_cast<int>(rest.size()) - 1, rest.data(), info,
+      [graphics](platform::Machine& machine) { probe::run(machine, graphics); });
 }

@@ -52,10 +52,14 @@ inline std::string codesOf(const std::string& keyText) {
 
 inline const char* arrowName(platform::Arrow arrow) {
   switch (arrow) {
-    case platform::Arrow::Up: return "Up";
-    case platform::Arrow::Down: return "Down";
-    case platform::Arrow::Left: return "Left";
-    case platform::Arrow::Right: return "Right";
+    case platform::Arrow::Up:
+      return "Up";
+    case platform::Arrow::Down:
+      return "Down";
+    case platform::Arrow::Left:
+      return "Left";
+    case platform::Arrow::Right:
+      return "Right";
   }
   return "?";
 }
@@ -81,7 +85,7 @@ inline void drawPattern(platform::Machine& machine, bool graphics) {
   screen.print(4, 1, "BLINK"_cp, graphics ? 14 : 14 + 16, 4);
   screen.print(5, 1, "äÖ►⌡"_cp, 10, 0);
   if (graphics) {
-    screen.circle(320, 200, 50, 14);
+    screen.circle(320, 250, 40, 14);
     screen.line(0, 349, 639, 300, 12);
   }
 }
@@ -107,7 +111,8 @@ inline void run(platform::Machine& machine, bool graphics) {
     showKey(machine, "KEY " + std::to_string(code));
     log.line("key " + std::to_string(code));
     switch (code) {
-      case 'q': return;
+      case 'q':
+        return;
       case 'n':
         machine.setNumLock(true);
         log.line("numlock on");
@@ -152,7 +157,8 @@ inline void run(platform::Machine& machine, bool graphics) {
         log.line("time " + when);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
