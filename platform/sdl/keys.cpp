@@ -113,10 +113,12 @@ KeyAction SdlKeyTranslator::keyDown(const SDL_KeyboardEvent& key, KeyboardState&
     }
     if (keyboard.numLockForced || hostNumLock) {
       keyboard.buffer.push(Key::character(static_cast<std::uint8_t>(pad.character)));
-      if (hostNumLock) duplicateText_ = std::string(1, pad.character);
     } else {
       pushExtended(pad.scanCode, keyboard);
     }
+    // The key has given its keystroke; the host sends the digit as text too
+    // when its own Num Lock is on (and its modifier state may lag behind).
+    duplicateText_ = std::string(1, pad.character);
     return KeyAction::None;
   }
   for (const auto& [padCode, character] : kKeypadOperators) {

@@ -44,6 +44,25 @@ bool envSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
+// Whether the renderer draws through an OpenGL that runs on the CPU.
+bool onSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* glName = getString(kGlRenderer);
+  if (glName == nullptr) return false;
+  const std::string gl = reinterpret_cast<const char*>(glName);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (gl.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The text blink changes phase every 16 frames of the 70 Hz display.
 constexpr double kBlinkPhaseSeconds = 16.0 / 70.0;
@@ -106,6 +125,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* scaledTexture_ = nullptr;  // integer-upscaled copy (sharp bilinear)
   int scaledFactorX_ = 0, scaledFactorY_ = 0;
   bool sdlInitialised_ = false;
+  bool sharpBilinear_ = false;  // the renderer can afford the two-step scaling
 
   Screen* screen_ = nullptr;
   KeyboardState* keyboard_ = nullptr;
@@ -170,11 +190,25 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ != nullptr && onSoftwareGl(renderer_)) {
+    // A GL drawn by the CPU (as under Xvfb) costs far more per frame than
+    // SDL's own software renderer.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (renderer_ == nullptr) {
+    // Straight to the window's own pixels, not through a GL texture again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  sharpBilinear_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                   (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
   if (frameTexture_ == nullptr) {
@@ -349,11 +383,12 @@ void SdlBackend::present(bool blinkOn) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   // Sharp bilinear: whole-pixel enlargement without blur, then a smooth last
-  // step to the exact size.
+  // step to the exact size. Drawn by the CPU, the nearest pixel is the
+  // affordable choice.
   const int factorX = std::max(1, target.w / Screen::kWidth);
   const int factorY = std::max(1, target.h / Screen::kHeight);
   bool drawn = false;
-  if (SDL_RenderTargetSupported(renderer_) && ensureScaledTexture(factorX, factorY) &&
+  if (sharpBilinear_ && ensureScaledTexture(factorX, factorY) &&
       SDL_SetRenderTarget(renderer_, scaledTexture_) == 0) {
     SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);

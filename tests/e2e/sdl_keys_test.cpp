@@ -89,6 +89,8 @@ std::vector<KeyCase> keyCases() {
        {down(SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NUM), text("2"),
         down(SDL_SCANCODE_KP_6, SDLK_KP_6, KMOD_NUM), text("6")},
        {'2', '6'}, {}},
+      {"ForcedNumLockTextAfterAStaleHostState", true, false,
+       {down(SDL_SCANCODE_KP_2, SDLK_KP_2), text("2"), text("2")}, {'2', '2'}, {}},
       {"HostNumLockOffGivesCursorCodes", false, false,
        {down(SDL_SCANCODE_KP_8, SDLK_KP_8), down(SDL_SCANCODE_KP_5, SDLK_KP_5),
         down(SDL_SCANCODE_KP_0, SDLK_KP_0), down(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD)},

@@ -1,0 +1,286 @@
+#!/usr/bin/env bash
+# Whole programs in a real SDL window on a private Xvfb display, driven by
+# real X key events (xdotool), checked through the probe's key log, window
+# screenshots, exit statuses and the process's CPU time.
+#   window_test.sh CASE PROBE
+# Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
+set -uo pipefail
+
+case_name=${1:?usage: window_test.sh CASE PROBE}
+probe=${2:?usage: window_test.sh CASE PROBE}
+
+for tool in Xvfb xdotool xset import convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varkon-e2e.XXXXXX")
+xvfb_pid=""
+probe_pid=""
+cleanup() {
+  [[ -n "$probe_pid" ]] && kill -KILL "$probe_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A private X server on a free display (Xvfb picks it and writes its number).
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+  done
+  if [[ ! -s "$work/display" ]]; then
+    cat "$work/xvfb.err"
+    echo "FAIL: Xvfb did not start"
+    exit 1
+  fi
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Starts the probe in a window (extra arguments go to it) and waits for its pattern.
+start_probe() {
+  : >"$work/log"
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PROBE_LOG="$work/log" \
+    "$probe" "$@" >"$work/stdout" 2>"$work/stderr" &
+  probe_pid=$!
+  window=$(timeout 10 xdotool search --sync --name '^platform_probe$' | head -1)
+  if [[ -z "$window" ]]; then
+    cat "$work/stderr"
+    echo "FAIL: no probe window appeared"
+    exit 1
+  fi
+  wait_for_log "ready" || { echo "FAIL: the probe never became ready"; exit 1; }
+}
+
+# Waits (up to 5 s) until the log holds the given line after the line count $2.
+wait_for_log() {
+  local line=$1 after=${2:-0}
+  for _ in $(seq 100); do
+    tail -n +"$((after + 1))" "$work/log" | grep -qx -- "$line" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+log_lines() { wc -l <"$work/log"; }
+
+# Types X key events and checks the log lines they produce.
+#   expect_keys "description" "expected lines separated by ;" xdotool-arguments...
+expect_keys() {
+  local what=$1 expected=$2
+  shift 2
+  local before
+  before=$(log_lines)
+  xdotool "$@"
+  local last=${expected##*;}
+  wait_for_log "$last" "$before"
+  sleep 0.1
+  local got
+  got=$(tail -n +"$((before + 1))" "$work/log" | paste -sd ';')
+  [[ "$got" == "$expected" ]] || fail "$what: expected '$expected', got '$got'"
+}
+
+set_host_numlock() {
+  local want=$1 state
+  state=$(xset q | grep -o 'Num Lock: *o[nf]*' | awk '{print $3}')
+  [[ "$state" == "$want" ]] || xdotool key Num_Lock
+  state=$(xset q | grep -o 'Num Lock: *o[nf]*' | awk '{print $3}')
+  [[ "$state" == "$want" ]] || fail "could not switch the host's Num Lock $want"
+}
+
+# Waits (up to 5 s) for the probe to end; its exit status goes to $probe_status.
+wait_for_probe_exit() {
+  probe_status="still running"
+  for _ in $(seq 100); do
+    if ! kill -0 "$probe_pid" 2>/dev/null; then
+      wait "$probe_pid"
+      probe_status=$?
+      probe_pid=""
+      return
+    fi
+    sleep 0.05
+  done
+}
+
+# The colour at window pixel x,y as RRGGBB.
+pixel_at() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+case "$case_name" in
+  keys)
+    start_display
+    start_probe
+    set_host_numlock off
+    expect_keys "letter" "key 120" key x
+    expect_keys "a with diaeresis" "key 132" key adiaeresis
+    expect_keys "o with diaeresis" "key 148" key odiaeresis
+    expect_keys "O with diaeresis" "key 153" key shift+Odiaeresis
+    expect_keys "typed text" "key 104;key 132" type "hä"
+    expect_keys "Enter" "key 13" key Return
+    expect_keys "Esc and Backspace" "key 27;key 8" key Escape BackSpace
+    expect_keys "Ctrl+C" "key 3" key ctrl+c
+    expect_keys "arrow up" "key 0;key 72" key Up
+    expect_keys "F12" "key 0;key 134" key F12
+    expect_keys "keypad with Num Lock off" "key 0;key 77" key KP_Right
+    expect_keys "F11 never reaches the program" "key 120" key F11 F11 x
+    expect_keys "arrow events" "key 97;arrows on;arrow Left" key a Left
+    expect_keys "the program ends on q" "key 113" key q
+    wait_for_probe_exit
+    [[ "$probe_status" == 0 ]] || fail "q: the probe's exit status is $probe_status"
+    ;;
+  numlock)
+    start_display
+    start_probe
+    set_host_numlock off
+    expect_keys "Num Lock switched on" "key 110;numlock on" key n
+    # The host's Num Lock is off: the keypad arrows still give the digits.
+    expect_keys "keypad arrows give digits" "key 56;key 50;key 52;key 54" \
+      key KP_Up KP_Down KP_Left KP_Right
+    expect_keys "Alt+245 with Num Lock off" "key 245" \
+      keydown Alt_L key KP_Down KP_Left KP_Begin keyup Alt_L
+    set_host_numlock on
+    expect_keys "keypad digits, host Num Lock on: one key each" "key 56;key 50;key 53" \
+      key KP_8 KP_2 KP_5
+    expect_keys "Alt+245 with Num Lock on" "key 245" keydown Alt_L key KP_2 KP_4 KP_5 keyup Alt_L
+    expect_keys "a digit after the Alt code" "key 55" key 7
+    ;;
+  screenshot)
+    start_display
+    start_probe
+    xdotool windowmove "$window" 0 0
+    sleep 0.3
+    for size in "960 720" "1000 500" "700 900"; do
+      read -r width height <<<"$size"
+      xdotool windowsize --sync "$window" "$width" "$height" 2>/dev/null ||
+        xdotool windowsize "$window" "$width" "$height"
+      sleep 0.5
+      import -window "$window" "$work/shot.png"
+      read -r shot_w shot_h < <(identify -format '%w %h' "$work/shot.png")
+      [[ "$shot_w $shot_h" == "$width $height" ]] ||
+        { fail "window $width x $height: the picture is $shot_w x $shot_h"; continue; }
+      # The frame fills the largest centred 4:3 rectangle.
+      if ((width * 3 > height * 4)); then
+        frame_h=$height
+        frame_w=$((height * 4 / 3))
+      else
+        frame_w=$width
+        frame_h=$((width * 3 / 4))
+      fi
+      left=$(((width - frame_w) / 2))
+      top=$(((height - frame_h) / 2))
+      # Row 2 of the pattern: colour c is the background of text columns 2c+1
+      # and 2c+2, i.e. frame pixels x 16c..16c+15, y 14..27.
+      for entry in 1:0000AA 4:AA0000 6:AA5500 7:AAAAAA 9:5555FF 14:FFFF55 15:FFFFFF; do
+        colour=${entry%%:*}
+        want=${entry##*:}
+        x=$((left + (16 * colour + 8) * frame_w / 640))
+        y=$((top + 21 * frame_h / 350))
+        got=$(pixel_at "$work/shot.png" "$x" "$y")
+        [[ "$got" == "$want" ]] ||
+          fail "window $width x $height: colour $colour at $x,$y is $got, expected $want"
+      done
+      # Below the pattern (frame row 20) the screen is black; the bars at the
+      # sides of a wide window are black too.
+      got=$(pixel_at "$work/shot.png" $((left + frame_w / 2)) $((top + frame_h * 280 / 350)))
+      [[ "$got" == "000000" ]] || fail "window $width x $height: the empty screen is $got"
+      if ((left > 2)); then
+        got=$(pixel_at "$work/shot.png" $((left / 2)) $((top + 21 * frame_h / 350)))
+        [[ "$got" == "000000" ]] || fail "window $width x $height: the side bar is $got"
+        # Row 2 at frame x 0..15 is colour 0 (black), then colour 1 begins.
+        got=$(pixel_at "$work/shot.png" $((left + 24 * frame_w / 640)) $((top + 21 * frame_h / 350)))
+        [[ "$got" == "0000AA" ]] || fail "window $width x $height: the frame is not where a 4:3 picture goes ($got)"
+      fi
+    done
+    ;;
+  blink)
+    start_display
+    start_probe
+    sleep 0.3
+    # Row 4 "BLINK": yellow letters on red, shown and hidden in turn (0.229 s
+    # each). The default 960x720 window shows frame rows 42..55 at y 86..115.
+    seen_on=0
+    seen_off=0
+    for i in $(seq 8); do
+      import -window "$window" -crop 60x28+0+87 "$work/blink$i.png"
+      if convert "$work/blink$i.png" -format '%c' histogram:info: | grep -qi 'FFFF55'; then
+        seen_on=$((seen_on + 1))
+      else
+        seen_off=$((seen_off + 1))
+      fi
+      sleep 0.11
+    done
+    ((seen_on > 0 && seen_off > 0)) || fail "blinking text: shown $seen_on times, hidden $seen_off times"
+    ;;
+  quit-signal)
+    for signal in TERM INT; do
+      start_display
+      start_probe
+      kill -"$signal" "$probe_pid"
+      wait_for_probe_exit
+      [[ "$probe_status" == 0 ]] || fail "SIG$signal while waiting for a key: exit status $probe_status"
+      # The same while the program is in a pause.
+      start_probe
+      xdotool key p
+      sleep 0.2
+      kill -"$signal" "$probe_pid"
+      wait_for_probe_exit
+      [[ "$probe_status" == 0 ]] || fail "SIG$signal during a pause: exit status $probe_status"
+      grep -qx pause "$work/log" && fail "SIG$signal: the pause was not cut short"
+      kill -TERM "$xvfb_pid"
+      wait "$xvfb_pid" 2>/dev/null
+      xvfb_pid=""
+    done
+    ;;
+  no-display)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$probe" >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    [[ "$status" == 1 ]] || fail "no display: exit status $status, expected 1"
+    lines=$(wc -l <"$work/stderr")
+    [[ "$lines" == 1 ]] || fail "no display: $lines lines of message, expected 1"
+    grep -q "cannot open a window" "$work/stderr" || fail "no display: message '$(cat "$work/stderr")'"
+    # A display that cannot be reached is the same.
+    DISPLAY=:9999 SDL_VIDEODRIVER=x11 "$probe" >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    [[ "$status" == 1 ]] || fail "unreachable display: exit status $status, expected 1"
+    grep -q "cannot open a window" "$work/stderr" || fail "unreachable display: message '$(cat "$work/stderr")'"
+    ;;
+  idle-cpu)
+    start_display
+    # Nothing on the graphics screen blinks: the window has nothing to do.
+    start_probe --mode graphics
+    ticks_per_second=$(getconf CLK_TCK)
+    cpu_ticks() { awk '{print $14 + $15}' "/proc/$probe_pid/stat"; }
+    # Waiting for a key, and then in a pollKey loop.
+    for phase in waitKey pollKey; do
+      [[ "$phase" == pollKey ]] && xdotool key w
+      sleep 0.5
+      before=$(cpu_ticks)
+      sleep 3
+      after=$(cpu_ticks)
+      percent=$(((after - before) * 100 * 100 / (3 * ticks_per_second)))
+      echo "$phase: $((percent / 100)).$(printf '%02d' $((percent % 100)))% of a core"
+      ((percent < 200)) || fail "$phase: the idle program used $((percent / 100))% of a core"
+    done
+    expect_keys "the poll loop still answers" "poll 120" key x
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+((failures == 0)) || exit 1
+echo "PASS: $case_name"
