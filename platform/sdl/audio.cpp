@@ -1,9 +1,9 @@
-// The note queue on the sound card. The program's thread puts entries into a
-// single-producer/single-consumer ring; the audio callback takes them out,
-// plays each for exactly its length in samples (carrying the fractions, so a
-// long tune does not drift) and marks it finished. The speaker's square wave
-// is integrated over each sample and gently filtered (a 4.5 kHz low-pass and
-// a 120 Hz high-pass) so it sounds like the small cone it stands for.
+// The note queue on the sound card. The program's thread schedules entries on
+// a steady clock and puts each, with its first and last sample, into a
+// single-producer/single-consumer ring; the audio callback plays them at those
+// samples. The speaker's square wave is integrated over each sample and gently
+// filtered (a 4.5 kHz low-pass and a 120 Hz high-pass) so it sounds like the
+// small cone it stands for.
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -25,9 +26,24 @@ constexpr int kBufferSamples = 512;
 constexpr float kAmplitude = 0.25f;
 constexpr double kLowPassHz = 4500.0;
 constexpr double kHighPassHz = 120.0;
-constexpr std::size_t kRingSize = 64;  // more than the speaker's 32 entries
-constexpr double kShortestSleepSeconds = 0.002;
-constexpr double kLongestSleepSeconds = 0.05;
+// Entries the clock has finished may still wait for the callback: room for
+// many more than the speaker's 32.
+constexpr std::size_t kRingSize = 256;
+// How far ahead of the callback new entries are placed: one buffer and a
+// margin for the callback's jitter. Outside the limits the clock is set again
+// (only while the queue is idle, so no tune is bent).
+constexpr double kTargetLeadSamples = kBufferSamples + 256;
+constexpr double kLowestLeadSamples = 192;
+constexpr double kHighestLeadSamples = 4 * kBufferSamples;
+// An entry queued this soon after the queue ran dry follows the last one
+// directly: the program was only busy returning from its wait.
+constexpr double kFollowOnSeconds = 0.003;
+
+struct ScheduledEntry {
+  double frequencyHz = 0.0;
+  std::int64_t firstSample = 0;
+  std::int64_t endSample = 0;  // one past the last
+};
 
 // The square wave of the timer channel. A new frequency takes effect at the
 // end of the current period, as a new divisor does, so there are no clicks;
@@ -53,10 +69,8 @@ class SquareWave {
       phase_ = 0.0;
       level_ = 1.0;
       nextHalfPeriod_ = 0.0;
-    } else if (halfPeriod != halfPeriod_) {
-      nextHalfPeriod_ = halfPeriod;
     } else {
-      nextHalfPeriod_ = 0.0;
+      nextHalfPeriod_ = halfPeriod != halfPeriod_ ? halfPeriod : 0.0;
     }
   }
 
@@ -93,7 +107,9 @@ class SquareWave {
   double level_ = 1.0;
 };
 
-void audioCallback(void* userdata, Uint8* stream, int length);
+double onePoleCoefficient(double cutoffHz, double sampleRate) {
+  return 1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / sampleRate);
+}
 
 }  // namespace
 
@@ -102,19 +118,17 @@ struct SdlAudioSink::Device {
   bool ownsSubsystem = false;
   int sampleRate = kWantedRate;
   int channels = 1;
-  std::function<void(double)> idleWait;
 
-  // The ring: the program writes entries and `written`, the callback reads
-  // them and advances `finished` when an entry has been played to its end.
-  std::array<SoundEntry, kRingSize> ring{};
+  // The ring: the program writes entries and `written`; the callback reads
+  // them and advances `consumed` past each entry it has played to its end.
+  std::array<ScheduledEntry, kRingSize> ring{};
   std::atomic<std::uint64_t> written{0};
-  std::atomic<std::uint64_t> finished{0};
-  // Samples the sounding entry still has, for the waiting side's estimate.
-  std::atomic<std::int64_t> samplesLeft{0};
+  std::atomic<std::uint64_t> consumed{0};
+  std::atomic<std::int64_t> rendered{0};  // samples produced so far
 
   // Only the callback touches these.
-  bool playing = false;
-  double remainingSamples = 0.0;
+  std::int64_t position = 0;
+  double sounding = 0.0;  // the frequency the wave was last given
   SquareWave wave;
   double lowPassCoefficient = 0.0;
   double highPassCoefficient = 0.0;
@@ -122,39 +136,26 @@ struct SdlAudioSink::Device {
   double slowPart = 0.0;  // what the high-pass takes away
 
   void render(float* out, int frames) {
-    std::uint64_t done = finished.load(std::memory_order_relaxed);
+    std::uint64_t done = consumed.load(std::memory_order_relaxed);
     const std::uint64_t available = written.load(std::memory_order_acquire);
-    for (int frame = 0; frame < frames; ++frame) {
-      for (;;) {
-        if (playing && remainingSamples > 0.0) break;
-        if (playing) {
-          playing = false;
-          ++done;
-          finished.store(done, std::memory_order_release);
-        }
-        if (done < available) {
-          const SoundEntry& entry = ring[done % kRingSize];
-          remainingSamples += std::max(entry.durationSeconds, 0.0) * sampleRate;
-          wave.setFrequency(entry.frequencyHz);
-          playing = true;
-          continue;
-        }
-        remainingSamples = 0.0;  // idle: the next entry starts on a fresh sample
-        wave.setFrequency(0.0);
-        break;
+    for (int frame = 0; frame < frames; ++frame, ++position) {
+      while (done < available && ring[done % kRingSize].endSample <= position) ++done;
+      double frequencyHz = 0.0;
+      if (done < available && ring[done % kRingSize].firstSample <= position)
+        frequencyHz = ring[done % kRingSize].frequencyHz;
+      if (frequencyHz != sounding) {
+        wave.setFrequency(frequencyHz);
+        sounding = frequencyHz;
       }
       const double raw = wave.nextSample();
       lowPassed += lowPassCoefficient * (raw - lowPassed);
       slowPart += highPassCoefficient * (lowPassed - slowPart);
       const float value = static_cast<float>(lowPassed - slowPart) * kAmplitude;
       for (int channel = 0; channel < channels; ++channel) out[frame * channels + channel] = value;
-      if (playing) remainingSamples -= 1.0;
     }
-    samplesLeft.store(playing ? static_cast<std::int64_t>(std::ceil(remainingSamples)) : 0,
-                      std::memory_order_relaxed);
+    consumed.store(done, std::memory_order_release);
+    rendered.store(position, std::memory_order_release);
   }
-
-  bool alive() const { return SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING; }
 };
 
 namespace {
@@ -165,13 +166,10 @@ void audioCallback(void* userdata, Uint8* stream, int length) {
   device->render(reinterpret_cast<float*>(stream), frames);
 }
 
-double onePoleCoefficient(double cutoffHz, double sampleRate) {
-  return 1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / sampleRate);
-}
-
 }  // namespace
 
-SdlAudioSink::SdlAudioSink(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+SdlAudioSink::SdlAudioSink(std::unique_ptr<Device> device, std::function<void(double)> idleWait)
+    : device_(std::move(device)), idleWait_(std::move(idleWait)) {}
 
 SdlAudioSink::~SdlAudioSink() {
   SDL_CloseAudioDevice(device_->id);  // returns once the callback has stopped
@@ -180,50 +178,82 @@ SdlAudioSink::~SdlAudioSink() {
 
 int SdlAudioSink::sampleRate() const { return device_->sampleRate; }
 int SdlAudioSink::channels() const { return device_->channels; }
+std::int64_t SdlAudioSink::renderedSamples() const {
+  return device_->rendered.load(std::memory_order_acquire);
+}
+
+double SdlAudioSink::now() const {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void SdlAudioSink::dropFinished(double now) {
+  while (!endTimes_.empty() && endTimes_.front() <= now) endTimes_.pop_front();
+}
+
+std::int64_t SdlAudioSink::samplePosition(double seconds) const {
+  return std::llround(anchorSample_ + (seconds - anchorSeconds_) * device_->sampleRate);
+}
+
+// While the queue is idle: make sure new entries land a little ahead of what
+// the callback has produced (the device clock and the steady clock drift
+// apart slowly; a stalled device stops producing).
+void SdlAudioSink::keepAhead(double now) {
+  const double rendered = static_cast<double>(renderedSamples());
+  const double lead = anchorSample_ + (now - anchorSeconds_) * device_->sampleRate - rendered;
+  if (anchored_ && lead >= kLowestLeadSamples && lead <= kHighestLeadSamples) return;
+  anchored_ = true;
+  anchorSeconds_ = now;
+  anchorSample_ = std::max(rendered + kTargetLeadSamples, static_cast<double>(lastEndSample_));
+  queueEnd_ = -1.0;  // nothing to follow on from on the new count
+}
 
 void SdlAudioSink::enqueue(const SoundEntry& entry) {
+  const double time = now();
+  dropFinished(time);
+  if (endTimes_.empty()) keepAhead(time);
+  double start = time;
+  if (queueEnd_ >= 0.0 && queueEnd_ + kFollowOnSeconds >= time) start = queueEnd_;
+  queueEnd_ = start + std::max(entry.durationSeconds, 0.0);
+  endTimes_.push_back(queueEnd_);
+
   Device& d = *device_;
   const std::uint64_t at = d.written.load(std::memory_order_relaxed);
-  // The speaker waits for room first; a full ring only happens when the
-  // device has stopped, and then the entry is dropped.
-  if (at - d.finished.load(std::memory_order_acquire) >= kRingSize) return;
-  d.ring[at % kRingSize] = entry;
+  // Only a stalled device lets the ring fill up: the entry is then not heard,
+  // but its time is kept all the same.
+  if (at - d.consumed.load(std::memory_order_acquire) >= kRingSize) return;
+  const std::int64_t firstSample = std::max(samplePosition(start), lastEndSample_);
+  lastEndSample_ = std::max(samplePosition(queueEnd_), firstSample);
+  d.ring[at % kRingSize] = ScheduledEntry{entry.frequencyHz, firstSample, lastEndSample_};
   d.written.store(at + 1, std::memory_order_release);
 }
 
 std::size_t SdlAudioSink::pending() {
-  const Device& d = *device_;
-  return static_cast<std::size_t>(d.written.load(std::memory_order_relaxed) -
-                                  d.finished.load(std::memory_order_acquire));
+  dropFinished(now());
+  return endTimes_.size();
 }
 
 void SdlAudioSink::waitUntilPendingBelow(std::size_t count) {
-  Device& d = *device_;
   if (count == 0) count = 1;  // waiting for fewer than none would never end
-  for (;;) {
-    const std::uint64_t done = d.finished.load(std::memory_order_acquire);
-    const std::uint64_t queued = d.written.load(std::memory_order_relaxed);
-    const std::size_t waiting = static_cast<std::size_t>(queued - done);
-    if (waiting < count) return;
-    // A stopped device finishes nothing: go on rather than hang.
-    if (!d.alive()) return;
-    // Until the entry that makes room ends: what the sounding one has left
-    // and the whole of those queued behind it.
-    double seconds = static_cast<double>(d.samplesLeft.load(std::memory_order_relaxed)) / d.sampleRate;
-    for (std::uint64_t i = done + 1; i <= queued - count; ++i)
-      seconds += d.ring[i % kRingSize].durationSeconds;
-    seconds = std::clamp(seconds, kShortestSleepSeconds, kLongestSleepSeconds);
-    if (d.idleWait) {
-      d.idleWait(seconds);
+  double time = now();
+  dropFinished(time);
+  if (endTimes_.size() < count) return;
+  // Room is made when the entry that leaves count - 1 behind it has ended.
+  const double deadline = endTimes_[endTimes_.size() - count];
+  while (time < deadline) {
+    const double seconds = deadline - time;
+    if (idleWait_) {
+      idleWait_(seconds);
     } else {
       SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000.0)));
     }
+    time = now();
   }
+  dropFinished(time);
 }
 
 std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)> idleWait) {
   auto device = std::make_unique<SdlAudioSink::Device>();
-  device->idleWait = std::move(idleWait);
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     device->ownsSubsystem = true;
@@ -249,7 +279,7 @@ std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)
   device->lowPassCoefficient = onePoleCoefficient(kLowPassHz, obtained.freq);
   device->highPassCoefficient = onePoleCoefficient(kHighPassHz, obtained.freq);
   const SDL_AudioDeviceID id = device->id;
-  auto sink = std::make_unique<SdlAudioSink>(std::move(device));
+  auto sink = std::make_unique<SdlAudioSink>(std::move(device), std::move(idleWait));
   SDL_PauseAudioDevice(id, 0);
   return sink;
 }

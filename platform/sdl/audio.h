@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -10,26 +11,46 @@
 
 namespace platform {
 
+// The queue is kept on a steady clock, entry after entry as the speaker's
+// timer would play them, so every wait takes exactly its length; each entry
+// is handed to the callback with its first and last sample, so the sound is
+// sample-exact and a tune never drifts. What is heard lags the clock by a
+// constant few milliseconds of device latency.
 class SdlAudioSink final : public SoundSink {
  public:
   struct Device;  // the audio device and what its callback plays
 
-  explicit SdlAudioSink(std::unique_ptr<Device> device);
+  SdlAudioSink(std::unique_ptr<Device> device, std::function<void(double)> idleWait);
   SdlAudioSink(const SdlAudioSink&) = delete;
   SdlAudioSink& operator=(const SdlAudioSink&) = delete;
   ~SdlAudioSink() override;
 
   void enqueue(const SoundEntry& entry) override;
-  // Entries the callback has not finished, the sounding one included.
+  // Entries whose end is still ahead on the queue's clock.
   std::size_t pending() override;
   void waitUntilPendingBelow(std::size_t count) override;
 
   // What the device gave: samples a second, interleaved channels (32-bit floats).
   int sampleRate() const;
   int channels() const;
+  // Samples the callback has produced so far.
+  std::int64_t renderedSamples() const;
 
  private:
+  double now() const;
+  void dropFinished(double now);
+  // Where on the callback's sample count a time of the queue's clock falls.
+  std::int64_t samplePosition(double seconds) const;
+  void keepAhead(double now);
+
   std::unique_ptr<Device> device_;
+  std::function<void(double)> idleWait_;
+  std::deque<double> endTimes_;  // end of each unfinished entry, on now()
+  double queueEnd_ = -1.0;
+  bool anchored_ = false;
+  double anchorSeconds_ = 0.0;
+  double anchorSample_ = 0.0;
+  std::int64_t lastEndSample_ = 0;  // the callback plays entries in order
 };
 
 // Opens the default audio device (48 kHz, 512-sample buffers); nullptr when

@@ -65,7 +65,9 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   const std::string path = testing::TempDir() + "varkon-speaker-" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);  // faster than real time
+  // The driver sleeps this long per 512-sample buffer: a little slower than
+  // real time, as a sound card never runs ahead of the clock by much.
+  setenv("SDL_DISKAUDIODELAY", "11", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
 
   int idleWaits = 0;
@@ -83,10 +85,19 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
     EXPECT_TRUE(speaker.play("mbt120o2l8a mlo3c p8"));
     EXPECT_GT(sink->pending(), 0u);
     EXPECT_TRUE(speaker.tone(1000.0, 4.55));  // a quarter of a second
-    EXPECT_TRUE(speaker.play("mf"));
+    EXPECT_TRUE(speaker.play("mfp8"));
+    EXPECT_EQ(sink->pending(), 0u);
+    // A counting step: tick, pause, tick, each waited for in the foreground;
+    // the next one follows the last without a gap of its own.
+    EXPECT_TRUE(speaker.play("mfmst250o4l64 f"));
+    EXPECT_TRUE(speaker.play("mfmst220 p64p64"));
+    EXPECT_TRUE(speaker.play("mfmst250o4l64 f"));
     EXPECT_EQ(sink->pending(), 0u);
   }
   EXPECT_GT(idleWaits, 0);
+  // What is heard lags the queue's clock a little: let the callback catch up.
+  const std::int64_t heardBy = sink->renderedSamples() + rate / 4;
+  for (int i = 0; i < 300 && sink->renderedSamples() < heardBy; ++i) SDL_Delay(10);
   sink.reset();
   SDL_Quit();
 
@@ -106,7 +117,9 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   const std::vector<Expected> expected = {
       {1193182.0 / (10847 >> 2), 0.25 * 7 / 8, 0.25 / 8},  // normal: 7/8 sounds
       {1193182.0 / (18078 >> 3), 0.25, 0.25},               // legato, then the rest
-      {1193182.0 / 1193, 0.25, -1.0},                       // the timer's nearest to 1000 Hz
+      {1193182.0 / 1193, 0.25, 0.25},                       // the timer's nearest to 1000 Hz
+      {1193182.0 / (13559 >> 4), 240.0 / 250 / 64 / 2, 240.0 / 250 / 64 / 2 + 2 * 240.0 / 220 / 64},
+      {1193182.0 / (13559 >> 4), 240.0 / 250 / 64 / 2, -1.0},
   };
   const std::vector<Segment> segments = soundingSegments(samples, rate);
   ASSERT_EQ(segments.size(), expected.size());
