@@ -87,7 +87,7 @@ class FlowTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\nHeitä noppia.\r\nLOPPU\r\n";
+    std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\n" << "Heitä noppia."_cp << "\r\nLOPPU\r\n";
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
@@ -297,4 +297,30 @@ TEST_F(FlowTest, ClosingTheWindowDuringAGameSavesTheList) {
   ASSERT_EQ(list.size(), 50u);
   EXPECT_EQ(list[0], "MATTI@ 0");
   EXPECT_EQ(list[1], "Varkonus Softus@-1000");
+}
+
+TEST_F(FlowTest, TitleKeysOpenInstructionsAndSettingsAndPlayTheTitleTune) {
+  const auto result = run(R"("O" text instr.txt Space text title.txt "a" text settings.txt Enter)");
+  EXPECT_EQ(result.exitCode, 0);
+  const Shown instructions(readBytes("instr.txt"));
+  EXPECT_EQ(instructions.at(2, 35, 14), "TARNO 1 OHJEET");
+  EXPECT_EQ(instructions.at(4, 8, 13), cp("Heitä noppia."_cp));
+  EXPECT_EQ(instructions.at(22, 36, 12), "PAINA JOTAIN");
+  EXPECT_EQ(Shown(readBytes("title.txt")).at(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(Shown(readBytes("settings.txt")).at(9, 30, 16), "TARNON ASETUKSET");
+  // The title tune has two F notes of octave 0 (1193182 Hz / 13559) and is
+  // played for each title screen built: at the start and after the instructions.
+  std::istringstream sounds(result.sound);
+  int fNotes = 0;
+  for (double start, duration, hz; sounds >> start >> duration >> hz;)
+    if (hz == 88.0) ++fNotes;
+  EXPECT_EQ(fNotes, 2 * 2);
+}
+
+TEST_F(FlowTest, PlusAtTheIdleWaitGoesBackToTheTitleRecordingNothing) {
+  const auto result = run(std::string(R"(Enter "matti" Enter "+")"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Shown(result.text).at(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(std::filesystem::file_size("rek.lst"), 0u);
+  EXPECT_EQ(std::filesystem::file_size("tarenk1.lst"), 0u);
 }
