@@ -24,13 +24,20 @@ constexpr std::array<Point, 6> kPips6 = {
 
 std::span<const Point> pipsOf(int value) {
   switch (value) {
-    case 1: return kPips1;
-    case 2: return kPips2;
-    case 3: return kPips3;
-    case 4: return kPips4;
-    case 5: return kPips5;
-    case 6: return kPips6;
-    default: return {};
+    case 1:
+      return kPips1;
+    case 2:
+      return kPips2;
+    case 3:
+      return kPips3;
+    case 4:
+      return kPips4;
+    case 5:
+      return kPips5;
+    case 6:
+      return kPips6;
+    default:
+      return {};
   }
 }
 
@@ -53,8 +60,7 @@ void slantedStroke(platform::Screen& screen, int topX, int topY, int bottomX, in
 
 // A curved stroke: two concentric circles with the ring between them filled.
 // The seed lies on the ring straight above the centre.
-void ring(platform::Screen& screen, int cx, int cy, int innerRadius, int outerRadius,
-          int colour) {
+void ring(platform::Screen& screen, int cx, int cy, int innerRadius, int outerRadius, int colour) {
   screen.circle(cx, cy, outerRadius, colour);
   screen.circle(cx, cy, innerRadius, colour);
   const double middle = (innerRadius + outerRadius) / 2.0 * platform::Screen::kCircleAspect;
@@ -106,8 +112,8 @@ void letterO(platform::Screen& screen, int colour) {
   // the upper half ring.
   screen.circle(kCx, kLowerCy, 45, colour);
   screen.circle(kCx, kLowerCy, 35, colour);
-  screen.paint(kCx, kLowerCy + static_cast<int>(40 * platform::Screen::kCircleAspect + 0.5),
-               colour, colour);
+  screen.paint(kCx, kLowerCy + static_cast<int>(40 * platform::Screen::kCircleAspect + 0.5), colour,
+               colour);
   cut(screen, 430, kUpperCy + 1, 520, kLowerCy - 1);
   cut(screen, 444, 44, 506, kUpperCy);  // the lower ring's arc inside the upper half
   screen.fillBox(430, kUpperCy, 440, kLowerCy, colour);
@@ -169,10 +175,17 @@ void drawTitleLogo(platform::Screen& screen, int gameNumber) {
   letterN(screen, bright);
   letterO(screen, dark);
   switch (gameNumber) {
-    case 1: digitOne(screen); break;
-    case 2: digitTwo(screen); break;
-    case 3: digitThree(screen); break;
-    default: break;
+    case 1:
+      digitOne(screen);
+      break;
+    case 2:
+      digitTwo(screen);
+      break;
+    case 3:
+      digitThree(screen);
+      break;
+    default:
+      break;
   }
 }
 

@@ -51,17 +51,30 @@ void writeTip(platform::Machine& machine, const SettingsOverlayValues& values) {
   const int tip = 1 + static_cast<int>(platform::basicInt(8.0 * machine.rnd()));
   std::string text;
   switch (tip) {
-    case 2: text = std::string("Viimeinen voittosi "_cp) + platform::numText(values.lastWin); break;
+    case 2:
+      text = std::string("Viimeinen voittosi "_cp) + platform::numText(values.lastWin);
+      break;
     case 3:
       text = std::string("Olet tuplannut "_cp) + platform::numText(values.doubleUpsStarted) +
              std::string("kertaa."_cp);
       break;
-    case 4: text = "Pelaa Kivoa ja Zodudo"_cp; break;
-    case 5: text = "Tarno 3:ssa pelaat konetta vastaan"_cp; break;
-    case 6: text = "Tarno 2:ssa voit triplata"_cp; break;
-    case 7: text = std::string("Koneen kello on "_cp) + machine.timeOfDay(); break;
-    case 8: text = "Kivo ja Tumpa on myös Rivoriza"_cp; break;
-    default: break;  // tip 1 shows nothing
+    case 4:
+      text = "Pelaa Kivoa ja Zodudo"_cp;
+      break;
+    case 5:
+      text = "Tarno 3:ssa pelaat konetta vastaan"_cp;
+      break;
+    case 6:
+      text = "Tarno 2:ssa voit triplata"_cp;
+      break;
+    case 7:
+      text = std::string("Koneen kello on "_cp) + machine.timeOfDay();
+      break;
+    case 8:
+      text = "Kivo ja Tumpa on myös Rivoriza"_cp;
+      break;
+    default:
+      break;  // tip 1 shows nothing
   }
   if (!text.empty()) machine.screen().print(kTipRow, kTipCol, text, kTipColour);
 }
@@ -76,8 +89,12 @@ void changeValue(platform::Screen& screen, Settings& settings, bool more) {
       if (settings.countSpeed > kMaxCountSpeed) settings.countSpeed = kMinCountSpeed;
       if (settings.countSpeed < kMinCountSpeed) settings.countSpeed = kMaxCountSpeed;
       break;
-    case kSoundsRow: settings.sounds = more; break;
-    case kMusicRow: settings.music = more; break;
+    case kSoundsRow:
+      settings.sounds = more;
+      break;
+    case kMusicRow:
+      settings.music = more;
+      break;
     case kBackgroundRow:
       settings.background += more ? 1 : -1;
       if (settings.background > kMaxBackground) settings.background = 0;
@@ -99,7 +116,8 @@ void changeValue(platform::Screen& screen, Settings& settings, bool more) {
       writePause(screen, settings);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -137,10 +155,10 @@ void openSettings(platform::Machine& machine, Settings& settings,
       changeValue(screen, settings, key == '6');
     } else {
       if (settings.sounds) machine.sound(kClickHz, kClickTicks);
-      if (key == '8') settings.cursorRow = settings.cursorRow == kFirstRow ? kLastRow
-                                                                           : settings.cursorRow - 1;
-      if (key == '2') settings.cursorRow = settings.cursorRow == kLastRow ? kFirstRow
-                                                                          : settings.cursorRow + 1;
+      if (key == '8')
+        settings.cursorRow = settings.cursorRow == kFirstRow ? kLastRow : settings.cursorRow - 1;
+      if (key == '2')
+        settings.cursorRow = settings.cursorRow == kLastRow ? kFirstRow : settings.cursorRow + 1;
     }
     writeValues(screen, settings);
     if (key == kEnter) break;

@@ -14,7 +14,8 @@ namespace shell {
 namespace settings_text {
 using platform::literals::operator""_cp;
 inline constexpr std::string_view kTitle = "TARNON ASETUKSET"_cp;
-// Rows 11-15; row 11 (the count speed) carries the same label as row 12.
+// Rows 11-15. Row 11 (the count speed) deliberately carries the same label
+// as row 12, as players of the original know it.
 inline constexpr std::array<std::string_view, 5> kLabels = {
     "ÄÄNET:"_cp, "ÄÄNET:"_cp, "MUSIIKIT:"_cp, "TAUSTA:"_cp, "NOPEUS:"_cp};
 }  // namespace settings_text
@@ -22,8 +23,8 @@ inline constexpr std::array<std::string_view, 5> kLabels = {
 // What a game passes to the overlay.
 struct SettingsOverlayValues {
   std::string_view title = settings_text::kTitle;  // CP437, "TARNON ASETUKSET" for tarno1
-  Money lastWin = 0;                 // for the tip "Viimeinen voittosi "
-  std::int64_t doubleUpsStarted = 0; // for the tip "Olet tuplannut "
+  Money lastWin = 0;                               // for the tip "Viimeinen voittosi "
+  std::int64_t doubleUpsStarted = 0;               // for the tip "Olet tuplannut "
   // The look of the box: the five outlines from the outermost in, the y of the
   // lower dividing line, and the labels of rows 11-15 (CP437).
   std::array<int, 5> outlineColours = {1, 9, 3, 11, 15};

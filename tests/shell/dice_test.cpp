@@ -96,8 +96,8 @@ TEST(DieTest, FacesAndFrameInTheirColours) {
         {{x + 85, y - 10}, colours.frame},
         {{x + 85, y + 40}, colours.frame},
         {{x + 50, y - 10}, colours.frame},
-        {{x + 2, y - 8}, 0},   // left of the top face
-        {{x + 84, y + 55}, 0}, // below the right face
+        {{x + 2, y - 8}, 0},    // left of the top face
+        {{x + 84, y + 55}, 0},  // below the right face
     }};
     for (const Sample& s : samples)
       EXPECT_EQ(screen.pixel(s.at.x, s.at.y), s.colour)
@@ -163,8 +163,8 @@ TEST(DieTest, ValuesOutsideOneToSixDrawTheBodyWithoutPips) {
 struct Band {
   int x1 = 0, x2 = 0;
 };
-constexpr std::array<Band, 5> kLetterBands = {{{100, 160}, {175, 265}, {270, 345}, {350, 425},
-                                               {420, 530}}};
+constexpr std::array<Band, 5> kLetterBands = {
+    {{100, 160}, {175, 265}, {270, 345}, {350, 425}, {420, 530}}};
 constexpr Band kDigitBand = {550, 620};
 
 struct LogoCase {
@@ -189,8 +189,7 @@ TEST(TitleLogoTest, LettersInTheirBandsAndColoursOnly) {
         ASSERT_TRUE(y >= 20 && y <= 110) << "game " << c.game << " at " << x << "," << y;
         bool allowed = x >= kDigitBand.x1 && x <= kDigitBand.x2 && colour == 11;
         for (std::size_t i = 0; i < kLetterBands.size(); ++i)
-          if (x >= kLetterBands[i].x1 && x <= kLetterBands[i].x2 &&
-              colour == c.letterColours[i]) {
+          if (x >= kLetterBands[i].x1 && x <= kLetterBands[i].x2 && colour == c.letterColours[i]) {
             allowed = true;
             ++letterPixels[i];
           }
@@ -214,8 +213,12 @@ TEST(TitleLogoTest, DigitsTwoAndThreeAreExactlyTheirBoxes) {
     std::vector<Box> boxes;
   };
   const std::vector<DigitCase> cases = {
-      {2, {{550, 20, 620, 30}, {610, 30, 620, 60}, {550, 60, 620, 70}, {550, 70, 560, 110},
-           {550, 100, 620, 110}}},
+      {2,
+       {{550, 20, 620, 30},
+        {610, 30, 620, 60},
+        {550, 60, 620, 70},
+        {550, 70, 560, 110},
+        {550, 100, 620, 110}}},
       {3, {{550, 20, 620, 30}, {610, 20, 620, 110}, {550, 60, 620, 70}, {550, 100, 620, 110}}},
   };
   for (const DigitCase& c : cases) {
@@ -248,10 +251,17 @@ TEST(TitleLogoTest, DigitOneIsAStemWithAFlag) {
     int colour = 0;
   };
   const std::array<Sample, 8> flag = {{
-      {{580, 35}, 11}, {{588, 25}, 11}, {{573, 39}, 11}, {{585, 40}, 11},
-      {{575, 25}, 0},  {{570, 30}, 0},  {{580, 27}, 0},  {{569, 40}, 0},
+      {{580, 35}, 11},
+      {{588, 25}, 11},
+      {{573, 39}, 11},
+      {{585, 40}, 11},
+      {{575, 25}, 0},
+      {{570, 30}, 0},
+      {{580, 27}, 0},
+      {{569, 40}, 0},
   }};
-  for (const Sample& s : flag) EXPECT_EQ(screen.pixel(s.at.x, s.at.y), s.colour) << s.at.x << "," << s.at.y;
+  for (const Sample& s : flag)
+    EXPECT_EQ(screen.pixel(s.at.x, s.at.y), s.colour) << s.at.x << "," << s.at.y;
 }
 
 }  // namespace

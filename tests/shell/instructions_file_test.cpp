@@ -58,10 +58,8 @@ struct GameSection {
 
 // tarno1's closing box reaches up into row 21 (y 285), so its lines end at row 20.
 const std::vector<GameSection> kGames = {
-    {{"TARNO1", "LOPPU", ""}, 1, 17, "Tarno 1"},
-    {{"TARNO2", "LOPPU", ""}, 1, 18, "Tarno 2"},
-    {{"TARNO3", "LOPPU", ""}, 1, 18, "Tarno 3"},
-    {{"TUMPA", "@LOPPU", "@VOITJAKO"}, 2, 20, "Tumpa"},
+    {{"TARNO1", "LOPPU", ""}, 1, 17, "Tarno 1"}, {{"TARNO2", "LOPPU", ""}, 1, 18, "Tarno 2"},
+    {{"TARNO3", "LOPPU", ""}, 1, 18, "Tarno 3"}, {{"TUMPA", "@LOPPU", "@VOITJAKO"}, 2, 20, "Tumpa"},
     {{"KIVO", "LOPPU", ""}, 1, 22, "Kivo"},
 };
 
@@ -110,8 +108,8 @@ TEST(InstructionsFileTest, TagsAndEndLinesStartOnlyTheirOwnLines) {
     std::string_view prefix;
     std::size_t count = 0;
   };
-  const std::vector<Marker> markers = {{"TARNO1", 1}, {"TARNO2", 1}, {"TARNO3", 1},
-                                       {"TUMPA", 1},  {"KIVO", 1},   {"LOPPU", 4},
+  const std::vector<Marker> markers = {{"TARNO1", 1}, {"TARNO2", 1},   {"TARNO3", 1},
+                                       {"TUMPA", 1},  {"KIVO", 1},     {"LOPPU", 4},
                                        {"@LOPPU", 1}, {"@VOITJAKO", 1}};
   for (const Marker& m : markers) {
     std::size_t found = 0;
@@ -140,12 +138,27 @@ TEST(InstructionsFileTest, ReaderCases) {
   const std::string twoSections = "ohjeet-tarno1-then-tarno2.txt";
   const std::vector<Case> cases = {
       {"marker with more text after the tag", twoSections, tarno1, true, true, true, {{"Yksi"}}},
-      {"second section, empty line kept, LOPPUxyz ends it", twoSections, tarno2, true, true,
-       true, {{"Kaksi A", "", "Kaksi B"}}},
-      {"page break", "ohjeet-tumpa-two-pages.txt", tumpa, true, true, true,
+      {"second section, empty line kept, LOPPUxyz ends it",
+       twoSections,
+       tarno2,
+       true,
+       true,
+       true,
+       {{"Kaksi A", "", "Kaksi B"}}},
+      {"page break",
+       "ohjeet-tumpa-two-pages.txt",
+       tumpa,
+       true,
+       true,
+       true,
        {{"Sivu 1 a", "LOPPU ei lopeta tumpaa"}, {"Sivu 2"}}},
-      {"no end line", "ohjeet-tarno3-without-end-line.txt", tarno3, true, true,
-       false, {{"Kolme", "viimeinen"}}},
+      {"no end line",
+       "ohjeet-tarno3-without-end-line.txt",
+       tarno3,
+       true,
+       true,
+       false,
+       {{"Kolme", "viimeinen"}}},
       {"missing section", twoSections, kivo, true, false, false, {}},
       {"missing file", "no-such-ohjeet.txt", tarno1, false, false, false, {}},
   };

@@ -114,7 +114,7 @@ struct OverlayRun {
 // Opens the box on a graphics screen, types `keys` (the last one should be
 // Enter) and returns what happened.
 OverlayRun runOverlay(const shell::Settings& start, const std::string& keys, std::uint64_t seed = 1,
-               const shell::SettingsOverlayValues& values = {}) {
+                      const shell::SettingsOverlayValues& values = {}) {
   ScriptBackend backend(keys);
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
@@ -193,7 +193,8 @@ TEST(SettingsOverlayTest, SettingsKeptAfterClosing) {
        with(pause, [](auto& s) { s.pauseTenths = 50; })},
       {"music off and back on", onRow(13), "44446\r", onRow(13)},
       {"sounds off", onRow(12), "4\r", with(onRow(12), [](auto& s) { s.sounds = false; })},
-      {"speed down twice wraps", onRow(11), "444\r", with(onRow(11), [](auto& s) { s.countSpeed = 4; })},
+      {"speed down twice wraps", onRow(11), "444\r",
+       with(onRow(11), [](auto& s) { s.countSpeed = 4; })},
       // up to 11, up again to 15, the pause down twice, up to 14
       {"cursor and pause", onRow(12), "88448\r",
        with(onRow(14), [](auto& s) { s.pauseTenths = 6; })},
@@ -239,7 +240,7 @@ TEST(SettingsOverlayTest, CursorMovesAndWraps) {
     int want = 0;
   };
   const std::vector<Case> cases = {
-      {11, "8", 15}, {15, "2", 11}, {13, "22", 15}, {12, "8", 11}, {14, "2", 15},
+      {11, "8", 15},     {15, "2", 11},     {13, "22", 15}, {12, "8", 11}, {14, "2", 15},
       {11, "22222", 11}, {11, "88888", 11}, {13, "46", 13}, {0, "", 11},
   };
   for (const Case& c : cases) {
@@ -349,9 +350,9 @@ TEST(SettingsOverlayTest, BoxTitleLabelsAndValues) {
     int x = 0, y = 0, colour = 0;
   };
   const std::vector<Pixel> frame = {
-      {150, 100, 1}, {151, 101, 9}, {152, 102, 3}, {153, 103, 11}, {154, 104, 15},
-      {450, 250, 1}, {449, 249, 9}, {448, 248, 3}, {447, 247, 11}, {446, 246, 15},
-      {300, 130, 15}, {300, 215, 15}, {155, 105, 0}, {300, 240, 0}, {445, 170, 0},
+      {150, 100, 1},  {151, 101, 9},  {152, 102, 3}, {153, 103, 11}, {154, 104, 15},
+      {450, 250, 1},  {449, 249, 9},  {448, 248, 3}, {447, 247, 11}, {446, 246, 15},
+      {300, 130, 15}, {300, 215, 15}, {155, 105, 0}, {300, 240, 0},  {445, 170, 0},
   };
   for (const Pixel& p : frame) EXPECT_EQ(shown.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
@@ -387,8 +388,7 @@ TEST(SettingsOverlayTest, TipLines) {
   for (const Case& c : cases) {
     const OverlayRun run = runOverlay(onRow(11), "\r", seedForTip(c.tip), values);
     const platform::Screen& shown = run.screensBeforeKey.front();
-    EXPECT_EQ(textAt(shown, 17, 22, static_cast<int>(c.text.size())), c.text)
-        << "tip " << c.tip;
+    EXPECT_EQ(textAt(shown, 17, 22, static_cast<int>(c.text.size())), c.text) << "tip " << c.tip;
     if (c.tip != 1) {
       EXPECT_EQ(colourAt(shown, 17, 22), 3) << "tip " << c.tip;
     }
