@@ -86,7 +86,9 @@ TEST(Tarno1Turn, QuitAtTheOfferDropsThePendingWin) {
   const Played run = runGame(R"(Enter ahead "1" "q")", 1);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
   EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 40);  // counted up, never paid
-  EXPECT_EQ(textAt(run, 2, 68, 3), " 0 ");
+  // The end screen: credit + winnings left, without the 40 of the pending win.
+  EXPECT_EQ(textAt(run, 2, 25, 20), "Teille jäi rahaa yht"_cp);
+  EXPECT_EQ(textAt(run, 2, 48, 4), " 49 ");
 }
 
 TEST(Tarno1Turn, WinAboveHundredIsPaidAtOnceInTheBigWinFrame) {
