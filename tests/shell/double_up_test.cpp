@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/machine.h"
+#include "platform/random.h"
+#include "platform/replay/dumps.h"
+#include "platform/virtual_sound.h"
 
 namespace shell {
 namespace {
@@ -66,6 +74,117 @@ TEST(Remarks, ColumnsAndColourCycle) {
       EXPECT_EQ(remarkColour(step), expected) << "step " << step;
     }
   EXPECT_EQ(step, 9);
+}
+
+// A machine without keys whose every wait lets the test look at the screen.
+class WatchedBackend : public platform::Backend {
+ public:
+  WatchedBackend() : sink_([this] { return now_; }, [this](double d) { sleepUntil(d); }) {}
+  void attach(platform::Screen& screen, platform::KeyboardState&) override { screen_ = &screen; }
+  double now() override { return now_; }
+  platform::WallTime wallTime() override { return {}; }
+  void sleepUntil(double deadline) override {
+    if (deadline > now_) now_ = deadline;
+    if (onWait) onWait(*screen_);
+  }
+  void waitForKey() override { FAIL() << "no key is typed here"; }
+  void pollFrame() override {}
+  void peek() override {}
+  platform::SoundSink& sound() override { return sink_; }
+
+  std::function<void(const platform::Screen&)> onWait;
+
+ private:
+  double now_ = 0.0;
+  platform::Screen* screen_ = nullptr;
+  platform::VirtualSoundSink sink_;
+};
+
+// The colour of the glyph in a cell, -1 when it shows nothing.
+int cellColour(const platform::Screen& screen, int row, int col) {
+  for (int y = (row - 1) * 14; y < row * 14; ++y)
+    for (int x = (col - 1) * 8; x < col * 8; ++x)
+      if (screen.pixel(x, y) != 0) return screen.pixel(x, y);
+  return -1;
+}
+
+struct PayoutRun {
+  std::vector<int> remarkColours;  // at each wait, repeats left out
+  std::string remarkRow;           // row 17 when the remark first showed
+  Wallet wallet{0, 7, 1};
+  int colourStep = 0;
+  int frameColour = 0;
+};
+
+PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t seed, int remarkCol) {
+  WatchedBackend backend;
+  platform::Machine machine(backend);
+  machine.screen().setMode(platform::ScreenMode::Graphics);
+  machine.seed(seed);
+  drawFrame(machine.screen(), kFrameNormal);
+  PayoutRun run;
+  run.colourStep = colourStep;
+  backend.onWait = [&](const platform::Screen& screen) {
+    const int colour = cellColour(screen, 17, remarkCol);
+    if (run.remarkColours.empty() || run.remarkColours.back() != colour) run.remarkColours.push_back(colour);
+    if (colour >= 0 && run.remarkRow.empty())
+      run.remarkRow = platform::fromUtf8(platform::replay::textDump(screen)).substr(16 * 81, 80);
+  };
+  Settings settings;
+  RunStats stats;
+  GameFlags flags;
+  bool doubledFlag = doubled;
+  int hidden[2] = {0, 0};
+  WinContext context{machine, settings, stats, flags, run.wallet, turnWin, doubledFlag,
+                     run.colourStep, hidden, [](PanelMode) {}, [] {}};
+  payout(context);
+  EXPECT_EQ(turnWin, 0);
+  run.frameColour = machine.screen().pixel(0, 0);
+  EXPECT_EQ(cellColour(machine.screen(), 17, remarkCol), -1);  // the remark is wiped at the end
+  return run;
+}
+
+TEST(Payout, RemarkAfterADoubleUpCyclesColoursFromTheCarriedStep) {
+  const std::uint64_t seed = 5;
+  platform::Random random(seed);
+  const auto n = static_cast<std::size_t>(10 * random.next());  // remark 1 + INT(10 x rnd)
+  const int columns[] = {34, 32, 32, 30, 32, 33, 32, 34, 36, 34};
+  const int col = columns[n];
+  const PayoutRun run = runPayout(160, true, 4, seed, col);
+
+  EXPECT_EQ(run.wallet.winnings, 167);
+  EXPECT_EQ(run.frameColour, 5);  // the big-win frame
+  EXPECT_EQ(run.colourStep, (4 + 160 - 1) % 9 + 1);
+  EXPECT_EQ(run.remarkRow.substr(static_cast<std::size_t>(col - 1), remarkTexts()[n].size()),
+            std::string(remarkTexts()[n]));
+  // Steps 5, 6, ... from the carried step 4; colour 0 shows as nothing. Each
+  // step's tick and pause show the remark as the step before wrote it.
+  const int stepColour[10] = {0, 0, 4, 6, 12, 14, 12, 6, 4, 0};
+  std::vector<int> expected = {-1};
+  for (int i = 0, step = 4; i < 160 - 1; ++i) {
+    step = step % 9 + 1;
+    const int colour = stepColour[step] == 0 ? -1 : stepColour[step];
+    if (expected.back() != colour) expected.push_back(colour);
+  }
+  EXPECT_EQ(run.remarkColours, expected);
+}
+
+TEST(Payout, NoRemarkWithoutADoubleUpAndNoBigFrameUpToHundred) {
+  struct Case {
+    Money win;
+    bool doubled;
+    int frameColour;
+  } const cases[] = {{160, false, 5}, {100, true, 8}, {3, false, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.win);
+    for (int col = 30; col <= 36; ++col) {
+      const PayoutRun run = runPayout(c.win, c.doubled, 1, 5, col);
+      EXPECT_EQ(run.remarkColours, std::vector<int>{-1}) << "column " << col;
+      EXPECT_EQ(run.wallet.winnings, 7 + c.win);
+      EXPECT_EQ(run.frameColour, c.frameColour);
+      EXPECT_EQ(run.colourStep, c.win > 100 ? (c.win) % 9 + 1 : 1);
+    }
+  }
 }
 
 }  // namespace
