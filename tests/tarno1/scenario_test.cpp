@@ -226,3 +226,31 @@ TEST(Tarno1DoubleUp, ShownDiceAndUnlimitedFlag) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Turn, SettingsDuringAThrowTakeEffectAtOnce) {
+  // A first throw of "? - ? - 6" only.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    const int a = dice.next(), b = dice.next(), c = dice.next();
+    return c == 6 && !(a == 6 && b == 6) && !(a == 4 && b == 5);  // not 6-6-6, 6-6-?, 4-5-6
+  });
+  ASSERT_NE(seed, 0u);
+  const Played plain = runGame("Enter", seed);
+  // "a" read during the throw: cursor down to the sounds, "4" switches them off.
+  const Played quiet = runGame(R"(Enter ahead "a" "2" "4" Enter)", seed);
+  ASSERT_EQ(plain.result.exitCode, 0) << plain.result.error;
+  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+  EXPECT_EQ(countHz(plain, 70), 1);  // the sound of "? - ? - 6"
+  EXPECT_EQ(countHz(quiet, 70), 0);
+  EXPECT_EQ(countHz(plain, noteHz(kDivisorF, 4)), 1);  // one counted mark, with its tick
+  EXPECT_EQ(countHz(quiet, noteHz(kDivisorF, 4)), 0);
+  // The box is gone and the screen beneath it is back: the same offer as without it.
+  EXPECT_EQ(textAt(plain, 19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(quiet.rows, plain.rows);
+  EXPECT_EQ(quiet.colourRows, plain.colourRows);
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
