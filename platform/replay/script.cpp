@@ -66,7 +66,9 @@ struct Token {
 
 class Tokenizer {
  public:
-  explicit Tokenizer(std::string_view text) : text_(text) {}
+  explicit Tokenizer(std::string_view text) : text_(text) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark
+  }
 
   // The next token; nothing at the end. Sets error_ on a bad quoted text.
   std::optional<Token> next() {

@@ -113,6 +113,17 @@ TEST(ReplayScript, ParsesKeysTextsCommandsAndComments) {
   EXPECT_EQ(items[13].kind, Kind::Quit);
 }
 
+TEST(ReplayScript, BlanksAndHashesInsideATextAreTyped) {
+  const std::string script =
+      std::string("\xEF\xBB\xBF") + R"("a #\\\"" # comment)" + "\r\n\t" + R"("\"")";
+  const auto parsed = platform::replay::parseScript(script);
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  std::string typed;
+  for (const auto& item : parsed.items) typed += static_cast<char>(item.stroke.key.code);
+  EXPECT_EQ(typed, R"(a #\"")");
+  EXPECT_EQ(parsed.items.back().line, 2);
+}
+
 TEST(ReplayScript, KeyNamesGiveTheirCodes) {
   struct Case {
     const char* name;
@@ -172,13 +183,15 @@ TEST(ReplayScript, ErrorsNameTheirLineAndNothingRuns) {
 }
 
 TEST(ReplayScript, AnUnreadableScriptIsAnErrorToo) {
-  ReplayOptions options;
-  options.scriptPath = "/nonexistent/keys.txt";
-  bool ran = false;
-  const auto result = platform::runReplay(options, [&ran](Machine&) { ran = true; });
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_FALSE(ran);
-  EXPECT_NE(result.error.find("/nonexistent/keys.txt"), std::string::npos);
+  for (const char* path : {"/nonexistent/keys.txt", "/"}) {
+    ReplayOptions options;
+    options.scriptPath = path;
+    bool ran = false;
+    const auto result = platform::runReplay(options, [&ran](Machine&) { ran = true; });
+    EXPECT_EQ(result.exitCode, 2) << path;
+    EXPECT_FALSE(ran) << path;
+    EXPECT_NE(result.error.find(std::string("cannot read ") + path), std::string::npos) << path;
+  }
 }
 
 // ---------------------------------------------------------------- typing
