@@ -9,7 +9,7 @@ set -uo pipefail
 case_name=${1:?usage: window_test.sh CASE PROBE}
 probe=${2:?usage: window_test.sh CASE PROBE}
 
-for tool in Xvfb xdotool xset import convert; do
+for tool in Xvfb xdotool xset import convert python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
     exit 77
@@ -242,6 +242,17 @@ case "$case_name" in
       kill -TERM "$xvfb_pid"
       wait "$xvfb_pid" 2>/dev/null
       xvfb_pid=""
+    done
+    ;;
+  close-window)
+    start_display
+    # The close button while the program waits for a key, and in a pollKey loop.
+    for phase in waitKey pollKey; do
+      start_probe
+      [[ "$phase" == pollKey ]] && xdotool key w && sleep 0.2
+      python3 "$(dirname "$0")/close_window.py" "$window"
+      wait_for_probe_exit
+      [[ "$probe_status" == 0 ]] || fail "closing the window ($phase): exit status $probe_status"
     done
     ;;
   no-display)
