@@ -87,6 +87,7 @@ void enterTarno1Cheat(platform::Machine& machine, CheatTarget& target) {
   }
   const SecondCode second = classifyTarno1Second(readThree(machine));
   applyTarno1Second(second, target);
+  // Deliberate: "vix" writes the dice on row 9, the double-up itself on row 10.
   if (second == SecondCode::ShowDice) {
     if (target.flags.showDiceFlag)
       machine.screen().print(9, 2, hiddenDiceText(target.hiddenDice), 8);

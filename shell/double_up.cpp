@@ -220,6 +220,8 @@ WinOutcome doubleUp(WinContext& context, const DoubleUpValues& values, bool from
       if (key == 'a') context.openSettings();
       machine.play("mft80p32");
       if (key == 't') {
+        // Deliberate: a new throw skips the marquee's wrap for this pass; past
+        // its end the marquee simply shows nothing until it wraps.
         throwHidden(context, values);
         continue;
       }

@@ -131,6 +131,8 @@ Next idleWait(Table& t) {
   shell::drawFrame(t.screen(), shell::kFrameNormal);
   drawTexts(t, PanelMode::Idle);
   const int throws = t.game.throwsPerTurn;
+  // Deliberate: the warning is only ever written here; it stays on the screen
+  // (also at 30 and more) until the next turn blanks its row.
   if (throws > 20 && throws < 30) {
     t.screen().print(11, 25, "VAROITUS: LIIKAA HEITTOJA"_cp, 12);
     t.machine.sound(80, 5);
@@ -265,6 +267,7 @@ Next playTurn(Table& t) {
     }
     throwCounter += 1;
     screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp), 1);
+    // The highlight shows for the pause; presenting the win writes the plain table again.
     if (const auto line = winLineOf(winClass)) writeWinLine(screen, *line, wallet.stake, kHighlightColour);
     machine.pause(t.session.settings.pauseTenths / 10.0);
     if (winClass != WinClass::None) game.lastWin = win;

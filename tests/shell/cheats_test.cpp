@@ -90,14 +90,16 @@ TEST(ForceKeys, ReplaceDiceAndSetTheCheatFlag) {
   }
 }
 
-TEST(ForceKeys, NoneIsAKeyAThrowUses) {
-  // During a throw only "a" (the settings) is read besides the force keys; the
-  // keypad arrows 4, 6 and 8 stay free for the waits around it.
+TEST(ForceKeys, OneDigitPerEffectAndNotTheSettingsKey) {
+  // During a throw the keyboard is looked at once: "a" opens the settings,
+  // every other key is a force key or nothing.
+  std::string digits;
   for (const ForceKey& force : tarno1ForceKeys()) {
-    EXPECT_NE(force.key, 'a');
-    EXPECT_TRUE(force.key >= '0' && force.key <= '9');
-    EXPECT_TRUE(force.key != '4' && force.key != '6' && force.key != '8') << force.key;
+    EXPECT_TRUE(force.key >= '0' && force.key <= '9') << force.key;
+    EXPECT_EQ(digits.find(force.key), std::string::npos) << force.key;
+    digits.push_back(force.key);
   }
+  EXPECT_EQ(digits.size(), 5u);
 }
 
 }  // namespace
