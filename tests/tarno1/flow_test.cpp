@@ -2,7 +2,12 @@
 #include "games/tarno1/flow.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -323,4 +328,40 @@ TEST_F(FlowTest, PlusAtTheIdleWaitGoesBackToTheTitleRecordingNothing) {
   EXPECT_EQ(Shown(result.text).at(11, 34, 14), "ALKURAHAT  50 ");
   EXPECT_EQ(std::filesystem::file_size("rek.lst"), 0u);
   EXPECT_EQ(std::filesystem::file_size("tarenk1.lst"), 0u);
+}
+
+// The real program in a window of SDL's dummy video driver: a quit signal
+// during the title screen saves the loaded list before the program ends.
+TEST_F(FlowTest, QuitSignalToTheRealProgramSavesTheList) {
+  const std::string binary = std::string(VARKON_BINARY_DIR) + "/games/tarno1/tarno1";
+  ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove("rek.lst");
+    writeList({{"A", 5}});
+    // A list file of one line: the save makes it 50.
+    const std::string oneLine = readBytes("tarenk1.lst").substr(0, 6);
+    std::ofstream("tarenk1.lst", std::ios::binary | std::ios::trunc) << oneLine;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // The log file is created by the start-up check, just before the list is
+    // loaded and the title screen is shown.
+    for (int i = 0; i < 200 && !std::filesystem::exists("rek.lst"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const auto list = listLines();
+    ASSERT_EQ(list.size(), 50u);
+    EXPECT_EQ(list[0], "A@ 5");
+    EXPECT_EQ(list[1], "Varkonus Softus@-1000");
+  }
 }
