@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -138,6 +139,13 @@ struct SdlAudioSink::Device {
   void render(float* out, int frames) {
     std::uint64_t done = consumed.load(std::memory_order_relaxed);
     const std::uint64_t available = written.load(std::memory_order_acquire);
+    if (done == available && sounding == 0.0 && lowPassed == 0.0 && slowPart == 0.0) {
+      // Idle and settled: silence, without the work.
+      std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
+      position += frames;
+      rendered.store(position, std::memory_order_release);
+      return;
+    }
     for (int frame = 0; frame < frames; ++frame, ++position) {
       while (done < available && ring[done % kRingSize].endSample <= position) ++done;
       double frequencyHz = 0.0;
@@ -153,6 +161,10 @@ struct SdlAudioSink::Device {
       const float value = static_cast<float>(lowPassed - slowPart) * kAmplitude;
       for (int channel = 0; channel < channels; ++channel) out[frame * channels + channel] = value;
     }
+    // The filters fade towards nothing; stop them before the numbers get
+    // too small to compute quickly.
+    if (std::fabs(lowPassed) < 1e-9) lowPassed = 0.0;
+    if (std::fabs(slowPart) < 1e-9) slowPart = 0.0;
     consumed.store(done, std::memory_order_release);
     rendered.store(position, std::memory_order_release);
   }
