@@ -365,3 +365,14 @@ TEST_F(FlowTest, QuitSignalToTheRealProgramSavesTheList) {
     EXPECT_EQ(list[1], "Varkonus Softus@-1000");
   }
 }
+
+// Files that cannot be read or written are skipped and the game goes on.
+TEST_F(FlowTest, UnwritableListAndLogAreSkippedSilently) {
+  std::filesystem::create_directory("tarenk1.lst");
+  std::filesystem::create_directory("rek.lst");
+  const auto result = run(std::string(kToEndScreen) + R"( text end.txt )" + kFarewell);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Shown(readBytes("end.txt")).at(18, 23, 10), cp("SINÄ:MATTI"_cp));
+  EXPECT_EQ(Shown(result.text).at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+  EXPECT_TRUE(std::filesystem::is_directory("tarenk1.lst"));
+}
