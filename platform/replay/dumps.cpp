@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "platform/cp437.h"
 #include "platform/font.h"
@@ -142,7 +143,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
 }
 
 std::vector<std::uint8_t> screenPng(const Screen& screen) {
-  Screen::Frame frame{};
+  const auto owned = std::make_unique<Screen::Frame>();
+  Screen::Frame& frame = *owned;
   screen.render(frame, true);
   const auto palette = screen.paletteRgb();
   std::vector<std::uint8_t> rgb;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/replay/dumps.h"
 #include "platform/replay/replay_backend.h"
@@ -127,8 +128,12 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
     return result;
   }
 
-  replay::ReplayBackend backend(std::move(parsed.items), *start, options.seed);
-  Machine machine(backend);
+  // Both hold a whole screen: kept off the stack.
+  const auto ownedBackend =
+      std::make_unique<replay::ReplayBackend>(std::move(parsed.items), *start, options.seed);
+  replay::ReplayBackend& backend = *ownedBackend;
+  const auto ownedMachine = std::make_unique<Machine>(backend);
+  Machine& machine = *ownedMachine;
   try {
     game(machine);
   } catch (const ReplayEnded&) {
