@@ -254,3 +254,33 @@ TEST(Tarno1Turn, SettingsDuringAThrowTakeEffectAtOnce) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Machine, UnlimitedDoublingPaidAbove50000AndTheGameEndsAbove80000) {
+  // 40 doubled eleven times is 81920: with the unlimited flag every win is
+  // offered again until the doubled win passes 50000 and is paid at once.
+  // The next throw finds credit + winnings above 80000 and the game ends.
+  constexpr int kRounds = 11;
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 3; ++i) dice.next();
+    for (int round = 0; round < kRounds; ++round)
+      if (dice.next() + dice.next() == 7) return false;
+    return true;
+  });
+  ASSERT_NE(seed, 0u);
+  DiceOfSeed dice(seed);
+  for (int i = 0; i < 3; ++i) dice.next();
+  std::string script = R"(Alt+245 "jiq" "xet" Enter ahead "1")";
+  for (int round = 0; round < kRounds; ++round)
+    script += dice.next() + dice.next() >= 8 ? R"( "t" "s")" : R"( "t" "p")";
+  script += " Enter";
+  const Played run = runGame(script, seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 2, 25, 20), "Teille jäi rahaa yht"_cp);
+  EXPECT_EQ(textAt(run, 2, 48, 7), " 81969 ");
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
