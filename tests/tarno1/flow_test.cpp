@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -207,6 +208,16 @@ TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
   const auto log = logLines();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], logRecord({"MATTI", " 1", " 5", "00:00:35", "01.01.2027", " 0", " 20", "TAR1"}));
+  // The farewell sweep, 40 to 298 Hz in steps of 3, then the farewell tune
+  // with its two F notes of octave 1 (1193182 Hz / 6779).
+  std::vector<double> hz;
+  std::istringstream sounds(result.sound);
+  for (double start, duration, f; sounds >> start >> duration >> f;) hz.push_back(f);
+  std::vector<double> sweep;
+  for (int f = 40; f <= 300; f += 3) sweep.push_back(f);
+  const auto at = std::search(hz.begin(), hz.end(), sweep.begin(), sweep.end());
+  ASSERT_NE(at, hz.end());
+  EXPECT_EQ(std::count(at, hz.end(), 176.0), 2);
   // The news screen was the last one shown.
   const Shown news(result.text);
   EXPECT_EQ(news.at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
