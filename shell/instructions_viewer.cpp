@@ -14,6 +14,20 @@ const InstructionsViewerValues& tarno1InstructionsViewer() {
   return values;
 }
 
+const InstructionsViewerValues& tarno2InstructionsViewer() {
+  static const InstructionsViewerValues values{
+      "TARNO2", "TARNO 2 OHJEET"_cp, 35, 4, {11, 3},
+      {{260, 305, 390, 325, 4}, {261, 306, 389, 324, 12}}, 23, 14};
+  return values;
+}
+
+const InstructionsViewerValues& tarno3InstructionsViewer() {
+  static const InstructionsViewerValues values{
+      "TARNO3", "TARNO 3 PIKA-OHJEET"_cp, 30, 4, {11, 3},
+      {{260, 300, 390, 330, 4}, {261, 301, 389, 329, 12}, {262, 302, 388, 328, 14}}, 23, 15};
+  return values;
+}
+
 namespace {
 
 void closeWithPrompt(platform::Machine& machine, const InstructionsViewerValues& values) {

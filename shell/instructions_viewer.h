@@ -31,6 +31,8 @@ inline constexpr int kInstructionsFirstRow = 4;
 inline constexpr int kInstructionsLastRow = 21;
 
 const InstructionsViewerValues& tarno1InstructionsViewer();
+const InstructionsViewerValues& tarno2InstructionsViewer();
+const InstructionsViewerValues& tarno3InstructionsViewer();
 
 // Shows the section and waits for one key. A missing file, section or end
 // line shows what was found (perhaps nothing) and closes as usual.

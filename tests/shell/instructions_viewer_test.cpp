@@ -177,3 +177,34 @@ TEST_F(ViewerTest, LongSectionGoesOnOverAnotherPage) {
   EXPECT_EQ(row(21, 8, 7), std::string(7, ' '));
   expectClosingPrompt();
 }
+
+TEST_F(ViewerTest, EachDiceGameHasItsTitleColoursAndPrompt) {
+  writeFile({"TARNO1", "yksi", "LOPPU", "TARNO2", "eka", "toka", "kolmas", "LOPPU", "TARNO3", "eka", "toka",
+             "kolmas", "LOPPU"});
+  struct Case {
+    const shell::InstructionsViewerValues& values;
+    int titleCol;
+    std::string title;
+    int lineCol;
+    std::vector<int> colours;
+    std::string firstLine;
+    int promptRow, promptColour;
+    int innerBoxX, innerBoxY, innerColour;  // a pixel of the innermost outline
+  } cases[] = {
+      {shell::tarno1InstructionsViewer(), 35, "TARNO 1 OHJEET", 8, {11}, "yksi", 22, 14, 261, 300, 12},
+      {shell::tarno2InstructionsViewer(), 35, "TARNO 2 OHJEET", 4, {11, 3, 11}, "eka", 23, 14, 261, 315, 12},
+      {shell::tarno3InstructionsViewer(), 30, "TARNO 3 PIKA-OHJEET", 4, {11, 3, 11}, "eka", 23, 15, 262, 315, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    shell::showInstructions(machine_, c.values);
+    EXPECT_EQ(readRow(machine_.screen(), 2, c.titleCol, c.title.size()).text, c.title);
+    EXPECT_EQ(row(4, c.lineCol, c.firstLine.size()), c.firstLine);
+    for (std::size_t i = 0; i < c.colours.size(); ++i)
+      EXPECT_EQ(readRow(machine_.screen(), 4 + static_cast<int>(i), c.lineCol, 1).colours[0], c.colours[i]);
+    const auto prompt = readRow(machine_.screen(), c.promptRow, 36, 12);
+    EXPECT_EQ(prompt.text, "PAINA JOTAIN");
+    EXPECT_EQ(prompt.colours[0], c.promptColour);
+    EXPECT_EQ(machine_.screen().pixel(c.innerBoxX, c.innerBoxY), c.innerColour);
+  }
+}
