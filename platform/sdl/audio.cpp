@@ -34,11 +34,11 @@ constexpr std::size_t kRingSize = 256;
 // margin for the callback's jitter. Outside the limits the clock is set again
 // (only while the queue is idle, so no tune is bent).
 constexpr double kTargetLeadSamples = kBufferSamples + 256;
-constexpr double kLowestLeadSamples = 192;
+constexpr double kLowestLeadSamples = 320;  // more than a follow-on reaches back
 constexpr double kHighestLeadSamples = 4 * kBufferSamples;
 // An entry queued this soon after the queue ran dry follows the last one
 // directly: the program was only busy returning from its wait.
-constexpr double kFollowOnSeconds = 0.003;
+constexpr double kFollowOnSeconds = 0.005;
 
 struct ScheduledEntry {
   double frequencyHz = 0.0;

@@ -138,6 +138,31 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   }
 }
 
+TEST(SdlAudio, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
+  const std::string path = testing::TempDir() + "varkon-counting-" + std::to_string(getpid()) + ".raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "11", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio(nullptr);
+  ASSERT_NE(sink, nullptr) << SDL_GetError();
+  platform::Speaker speaker(*sink);
+  // Twenty counting steps: a tick of 1/64 at T250 and a pause of 1/64 at T220.
+  const double stepSeconds = 240.0 / 250 / 64 + 240.0 / 220 / 64;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  for (int step = 0; step < 20; ++step) {
+    speaker.play("mfmst250o4l64 f");
+    speaker.play("mfmst 220 p64");
+  }
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+  EXPECT_GE(elapsed, 20 * stepSeconds);
+  EXPECT_LE(elapsed, 20 * stepSeconds + 0.008);
+  sink.reset();
+  SDL_Quit();
+  std::remove(path.c_str());
+}
+
 TEST(SdlAudio, NoDeviceGivesNoSink) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(platform::openSdlAudio(nullptr), nullptr);
