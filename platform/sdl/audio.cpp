@@ -204,7 +204,8 @@ void SdlAudioSink::dropFinished(double now) {
 }
 
 std::int64_t SdlAudioSink::samplePosition(double seconds) const {
-  return std::llround(anchorSample_ + (seconds - anchorSeconds_) * device_->sampleRate);
+  const double position = anchorSample_ + (seconds - anchorSeconds_) * device_->sampleRate;
+  return std::llround(std::clamp(position, -1e18, 1e18));  // absurd lengths stay in range
 }
 
 // While the queue is idle: make sure new entries land a little ahead of what
