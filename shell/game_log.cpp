@@ -17,7 +17,8 @@ std::int64_t playSecondsBetween(double startSeconds, double nowSeconds) {
 std::string gameLogFields(const GameLogRecord& record) {
   // The clock gives month-day-year; the log wants day.month.year.
   std::string date = record.date;
-  if (date.size() == 10) date = date.substr(3, 2) + "." + date.substr(0, 2) + "." + date.substr(6, 4);
+  if (date.size() == 10)
+    date = date.substr(3, 2) + "." + date.substr(0, 2) + "." + date.substr(6, 4);
   const std::string fields[] = {
       record.playerName,
       platform::strText(record.playSeconds / 60),

@@ -16,13 +16,13 @@ inline constexpr int kLogShift = 9;
 inline constexpr char kLogFieldSeparator = 16;
 
 struct GameLogRecord {
-  std::string playerName;           // CP437
-  std::int64_t playSeconds = 0;     // whole seconds of the game
-  std::string timeOfDay;            // "hh:mm:ss" at the end of the game
-  std::string date;                 // the clock's "mm-dd-yyyy"
-  Money result = 0;                 // credit + winnings - start money
+  std::string playerName;        // CP437
+  std::int64_t playSeconds = 0;  // whole seconds of the game
+  std::string timeOfDay;         // "hh:mm:ss" at the end of the game
+  std::string date;              // the clock's "mm-dd-yyyy"
+  Money result = 0;              // credit + winnings - start money
   bool cheated = false;
-  std::string_view tag;             // "TAR1"
+  std::string_view tag;  // "TAR1"
 };
 
 // Whole seconds from `startSeconds` to `nowSeconds` on the seconds-since-midnight

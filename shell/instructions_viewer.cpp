@@ -9,22 +9,28 @@ using namespace platform::literals;
 
 const InstructionsViewerValues& tarno1InstructionsViewer() {
   static const InstructionsViewerValues values{
-      "TARNO1", "TARNO 1 OHJEET"_cp, 35, 8, {11},
-      {{260, 285, 390, 315, 4}, {261, 286, 389, 314, 12}}, 22, 14};
+      "TARNO1", "TARNO 1 OHJEET"_cp,
+      35,       8,
+      {11},     {{260, 285, 390, 315, 4}, {261, 286, 389, 314, 12}},
+      22,       14};
   return values;
 }
 
 const InstructionsViewerValues& tarno2InstructionsViewer() {
   static const InstructionsViewerValues values{
-      "TARNO2", "TARNO 2 OHJEET"_cp, 35, 4, {11, 3},
-      {{260, 305, 390, 325, 4}, {261, 306, 389, 324, 12}}, 23, 14};
+      "TARNO2", "TARNO 2 OHJEET"_cp,
+      35,       4,
+      {11, 3},  {{260, 305, 390, 325, 4}, {261, 306, 389, 324, 12}},
+      23,       14};
   return values;
 }
 
 const InstructionsViewerValues& tarno3InstructionsViewer() {
   static const InstructionsViewerValues values{
-      "TARNO3", "TARNO 3 PIKA-OHJEET"_cp, 30, 4, {11, 3},
-      {{260, 300, 390, 330, 4}, {261, 301, 389, 329, 12}, {262, 302, 388, 328, 14}}, 23, 15};
+      "TARNO3", "TARNO 3 PIKA-OHJEET"_cp,
+      30,       4,
+      {11, 3},  {{260, 300, 390, 330, 4}, {261, 301, 389, 329, 12}, {262, 302, 388, 328, 14}},
+      23,       15};
   return values;
 }
 

@@ -13,10 +13,14 @@ std::string finishName(std::string_view typed) {
   if (name.size() <= 2) name = std::string("Jälleen nimetön"_cp);
   for (char& c : name) {
     const auto code = static_cast<unsigned char>(c);
-    if (code >= 'a' && code <= 'z') c = static_cast<char>(code - 'a' + 'A');
-    else if (code == 132) c = static_cast<char>(142);  // ä -> Ä
-    else if (code == 134) c = static_cast<char>(143);  // å -> Å
-    else if (code == 148) c = static_cast<char>(153);  // ö -> Ö
+    if (code >= 'a' && code <= 'z')
+      c = static_cast<char>(code - 'a' + 'A');
+    else if (code == 132)
+      c = static_cast<char>(142);  // ä -> Ä
+    else if (code == 134)
+      c = static_cast<char>(143);  // å -> Å
+    else if (code == 148)
+      c = static_cast<char>(153);  // ö -> Ö
   }
   return name;
 }

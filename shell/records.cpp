@@ -65,10 +65,16 @@ double leadingNumber(std::string_view text) {
   std::string digits;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
   bool any = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') { digits += text[i++]; any = true; }
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    digits += text[i++];
+    any = true;
+  }
   if (i < text.size() && text[i] == '.') {
     digits += text[i++];
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { digits += text[i++]; any = true; }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      digits += text[i++];
+      any = true;
+    }
   }
   if (!any) return 0.0;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -76,7 +82,10 @@ double leadingNumber(std::string_view text) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
     bool expDigits = false;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') { exponent += text[j++]; expDigits = true; }
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      exponent += text[j++];
+      expDigits = true;
+    }
     if (expDigits) digits += exponent;
   }
   return std::strtod(digits.c_str(), nullptr);
@@ -87,7 +96,8 @@ double leadingNumber(std::string_view text) {
 bool parseRecordLine(std::string_view restoredLine, RecordEntry& entry) {
   const auto first = restoredLine.find('@');
   const auto last = restoredLine.rfind('@');
-  std::string_view name = first == std::string_view::npos ? restoredLine : restoredLine.substr(0, first);
+  std::string_view name =
+      first == std::string_view::npos ? restoredLine : restoredLine.substr(0, first);
   std::string_view number =
       last == std::string_view::npos ? restoredLine : restoredLine.substr(last + 1);
   const double value = leadingNumber(number);
@@ -120,7 +130,8 @@ void loadRecordList(platform::Screen& screen, RecordList& list, const std::strin
 
 bool saveRecordList(const RecordList& list, const std::string& fileName) {
   std::vector<std::string> lines;
-  for (int place = 1; place <= list.places(); ++place) lines.push_back(encodeRecordLine(list.at(place)));
+  for (int place = 1; place <= list.places(); ++place)
+    lines.push_back(encodeRecordLine(list.at(place)));
   return platform::replaceFile(fileName, lines);
 }
 

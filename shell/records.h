@@ -37,7 +37,9 @@ class RecordList {
   int insert(std::string name, Money score);
 
   int places() const { return static_cast<int>(entries_.size()); }
-  const RecordEntry& at(int place) const { return entries_.at(static_cast<std::size_t>(place - 1)); }
+  const RecordEntry& at(int place) const {
+    return entries_.at(static_cast<std::size_t>(place - 1));
+  }
   int ownPlace() const { return ownPlace_; }
 
  private:

@@ -53,8 +53,8 @@ void recordGame(EndState& s) {
   s.session.stats.lastPlaySeconds = seconds;
   s.session.stats.totalPlaySeconds += seconds;
   // A log that cannot be written is skipped; the game goes on.
-  shell::appendGameLog({s.game.playerName, seconds, s.machine.timeOfDay(), s.machine.date(), s.result,
-                        s.game.flags.cheatFlag, "TAR1"});
+  shell::appendGameLog({s.game.playerName, seconds, s.machine.timeOfDay(), s.machine.date(),
+                        s.result, s.game.flags.cheatFlag, "TAR1"});
 }
 
 void drawLowerPart(EndState& s) {

@@ -7,7 +7,8 @@ namespace tarno1 {
 
 using namespace platform::literals;
 
-void showFarewell(platform::Machine& machine, const Session& session, const shell::RecordList& records) {
+void showFarewell(platform::Machine& machine, const Session& session,
+                  const shell::RecordList& records) {
   auto& screen = machine.screen();
   screen.setBackground(8);
   screen.clear();
@@ -27,7 +28,8 @@ void showFarewell(platform::Machine& machine, const Session& session, const shel
   for (int row = 1; row <= 14; ++row) {
     screen.print(row, 8, "░░"_cp, 1, 0);
     screen.print(row, 72, "░░"_cp, 1, 0);
-    screen.print(row, 10, std::string("▓▓▒▒░░"_cp) + std::string(50, ' ') + std::string("░░▒▒▓▓"_cp), 9, 1);
+    screen.print(row, 10,
+                 std::string("▓▓▒▒░░"_cp) + std::string(50, ' ') + std::string("░░▒▒▓▓"_cp), 9, 1);
   }
   screen.print(1, 28, "UUTUUKSIA ja KORJAUKSIA:", 2, 1);
   screen.print(2, 20, "Casino  Varkon   -   rahapelien  kokoelma", 11, 1);

@@ -32,7 +32,8 @@ bool runStartupCheck(platform::Machine& machine) {
   if (instructionsFound)
     screen.print(4, 24, ".......löydetty..."_cp, kWhite);
   else
-    screen.print(11, 2, "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp, kWhite);
+    screen.print(11, 2, "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp,
+                 kWhite);
 
   checkDataFile(machine, 7, "Etsitään REK.LST......"_cp, shell::kGameLogFile);
   checkDataFile(machine, 8, "Etsitään TARENK1.LST...."_cp, kRecordsFile);

@@ -82,7 +82,8 @@ void showStatistics(platform::Machine& machine, const shell::RunStats& stats) {
   const Line lines[] = {
       {3, "Tuplauksia yht."_cp, "kpl", platform::numText(stats.doubleUpsStarted)},
       {4, "A) Tuplauksia oikein"_cp, "kpl", platform::numText(stats.doubleUpsWon)},
-      {5, "B) Tuplauksia väärin"_cp, "kpl", platform::numText(stats.doubleUpsStarted - stats.doubleUpsWon)},
+      {5, "B) Tuplauksia väärin"_cp, "kpl",
+       platform::numText(stats.doubleUpsStarted - stats.doubleUpsWon)},
       {6, "E) Voittoja yhteensä"_cp, "mk", platform::numText(stats.marksWon)},
       {7, "F) Tappiot yhteensä"_cp, "mk", platform::numText(stats.marksStaked)},
       {8, "Heittoja yhteensä"_cp, "kpl", platform::numText(stats.throws)},
@@ -111,7 +112,9 @@ void showStatistics(platform::Machine& machine, const shell::RunStats& stats) {
 
   const struct {
     int x1, x2, height;
-  } bars[] = {{357, 387, figures.barA}, {420, 450, figures.barB}, {488, 518, figures.barC},
+  } bars[] = {{357, 387, figures.barA},
+              {420, 450, figures.barB},
+              {488, 518, figures.barC},
               {545, 575, figures.barD}};
   for (const auto& bar : bars) screen.fillBox(bar.x1, 189, bar.x2, 189 - bar.height, 9);
 

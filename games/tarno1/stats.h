@@ -12,11 +12,11 @@ namespace tarno1 {
 // What the statistics screen shows besides the plain counters. A ratio whose
 // divisor is 0 has no value and a bar of height 0.
 struct StatsFigures {
-  std::optional<double> wonPerThrow;   // cut to two decimals
-  std::optional<double> wonPerGame;    // cut to two decimals
-  std::optional<double> wonPerMinute;  // cut to one decimal
+  std::optional<double> wonPerThrow;           // cut to two decimals
+  std::optional<double> wonPerGame;            // cut to two decimals
+  std::optional<double> wonPerMinute;          // cut to one decimal
   int barA = 0, barB = 0, barC = 0, barD = 0;  // heights in pixels
-  std::optional<int> winLossX;  // where the won part of the win/loss bar ends
+  std::optional<int> winLossX;                 // where the won part of the win/loss bar ends
 };
 
 StatsFigures statsFigures(const shell::RunStats& stats);

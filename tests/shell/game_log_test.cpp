@@ -27,8 +27,8 @@ TEST(GameLog, FieldsOfARecord) {
       {{"MATTI", 125, "23:59:58", "12-31-2026", 25, false, "TAR1"},
        joined({"MATTI", " 2", " 5", "23:59:58", "31.12.2026", " 25", " 20", "TAR1"})},
       {{std::string("JÄLLEEN NIMETÖN"_cp), 59, "08:00:05", "01-02-2000", -50, true, "TAR1"},
-       joined({std::string("JÄLLEEN NIMETÖN"_cp), " 0", " 59", "08:00:05", "02.01.2000", "-50", " 21",
-               "TAR1"})},
+       joined({std::string("JÄLLEEN NIMETÖN"_cp), " 0", " 59", "08:00:05", "02.01.2000", "-50",
+               " 21", "TAR1"})},
       {{"PEKKA", 3600, "12:00:00", "07-04-1999", 0, false, "TAR2"},
        joined({"PEKKA", " 60", " 0", "12:00:00", "04.07.1999", " 0", " 20", "TAR2"})},
   };
@@ -45,13 +45,14 @@ TEST(GameLog, PlaySecondsAreWholeAndCountOverMidnight) {
       {86390.0, 10.0, 20},  // the clock restarted at midnight
       {500.0, 500.0, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(shell::playSecondsBetween(c.start, c.now), c.seconds) << c.start;
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::playSecondsBetween(c.start, c.now), c.seconds) << c.start;
 }
 
 TEST(GameLog, ShiftCapsAt240AndRaisesEveryCode) {
   const std::string plain = std::string("A\x10 ", 3) + "\xF0\xF1\xFF" + "\x84";
   const std::string stored = shell::shiftLogLine(plain);
-  const int expected[] = {'A' + shell::kLogShift, 16 + shell::kLogShift, ' ' + shell::kLogShift,
+  const int expected[] = {'A' + shell::kLogShift, 16 + shell::kLogShift,  ' ' + shell::kLogShift,
                           240 + shell::kLogShift, 240 + shell::kLogShift, 240 + shell::kLogShift,
                           0x84 + shell::kLogShift};
   ASSERT_EQ(stored.size(), std::size(expected));
@@ -60,7 +61,8 @@ TEST(GameLog, ShiftCapsAt240AndRaisesEveryCode) {
 }
 
 TEST(GameLog, AppendsOneShiftedLinePerGame) {
-  const auto dir = std::filesystem::temp_directory_path() / ("game_log_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("game_log_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(dir);

@@ -17,7 +17,9 @@ namespace {
 // no keys left ends the run.
 class KeyBackend : public platform::Backend, public platform::SoundSink {
  public:
-  void attach(platform::Screen&, platform::KeyboardState& keyboard) override { keyboard_ = &keyboard; }
+  void attach(platform::Screen&, platform::KeyboardState& keyboard) override {
+    keyboard_ = &keyboard;
+  }
   double now() override { return 0; }
   platform::WallTime wallTime() override { return {}; }
   void sleepUntil(double) override {}
@@ -53,7 +55,8 @@ CellRead readRow(platform::Screen& screen, int row, int col, int count) {
     for (int code = 1; code < 256; ++code) {
       probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
       for (int i = 0; i < 112; ++i)
-        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] = probe.pixel(i % 8, i / 8) != 0;
+        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] =
+            probe.pixel(i % 8, i / 8) != 0;
     }
     return all;
   }();
@@ -98,7 +101,9 @@ class ViewerTest : public ::testing::Test {
     std::ofstream out("ohjeet.txt", std::ios::binary);
     for (const auto& l : lines) out << l << "\r\n";
   }
-  std::string row(int r, int col = 8, int count = 20) { return readRow(machine_.screen(), r, col, count).text; }
+  std::string row(int r, int col = 8, int count = 20) {
+    return readRow(machine_.screen(), r, col, count).text;
+  }
   void expectClosingPrompt() {
     const auto prompt = readRow(machine_.screen(), 22, 36, 12);
     EXPECT_EQ(prompt.text, "PAINA JOTAIN");
@@ -123,8 +128,8 @@ class ViewerTest : public ::testing::Test {
 
 TEST_F(ViewerTest, ShowsOnlyTheGamesSectionAndWaitsForOneKey) {
   writeFile({"JOHDANTO", "TARNO2", "toisen pelin rivi", "LOPPU", "TARNO1 ohjeet alkavat",
-             std::string("Ensimmäinen rivi"_cp), "", std::string("TARNO2 ei merkitse mitään tässä"_cp), "LOPPUUN ASTI",
-             "ei tule"});
+             std::string("Ensimmäinen rivi"_cp), "",
+             std::string("TARNO2 ei merkitse mitään tässä"_cp), "LOPPUUN ASTI", "ei tule"});
   shell::showInstructions(machine_, shell::tarno1InstructionsViewer());
   EXPECT_EQ(backend_.keysTyped, 1);
   expectTitleAndFrame();
@@ -170,7 +175,8 @@ TEST_F(ViewerTest, LongSectionGoesOnOverAnotherPage) {
   lines.push_back("LOPPU");
   writeFile(lines);
   backend_.keysLeft = 1;  // the first page's key, then the run ends at the second wait
-  EXPECT_THROW(shell::showInstructions(machine_, shell::tarno1InstructionsViewer()), platform::QuitRequested);
+  EXPECT_THROW(shell::showInstructions(machine_, shell::tarno1InstructionsViewer()),
+               platform::QuitRequested);
   EXPECT_EQ(row(4, 8, 7), "rivi 19");
   EXPECT_EQ(row(5, 8, 7), "rivi 20");
   EXPECT_EQ(row(6, 8, 7), std::string(7, ' '));
@@ -179,8 +185,8 @@ TEST_F(ViewerTest, LongSectionGoesOnOverAnotherPage) {
 }
 
 TEST_F(ViewerTest, EachDiceGameHasItsTitleColoursAndPrompt) {
-  writeFile({"TARNO1", "yksi", "LOPPU", "TARNO2", "eka", "toka", "kolmas", "LOPPU", "TARNO3", "eka", "toka",
-             "kolmas", "LOPPU"});
+  writeFile({"TARNO1", "yksi", "LOPPU", "TARNO2", "eka", "toka", "kolmas", "LOPPU", "TARNO3", "eka",
+             "toka", "kolmas", "LOPPU"});
   struct Case {
     const shell::InstructionsViewerValues& values;
     int titleCol;
@@ -191,9 +197,39 @@ TEST_F(ViewerTest, EachDiceGameHasItsTitleColoursAndPrompt) {
     int promptRow, promptColour;
     int innerBoxX, innerBoxY, innerColour;  // a pixel of the innermost outline
   } cases[] = {
-      {shell::tarno1InstructionsViewer(), 35, "TARNO 1 OHJEET", 8, {11}, "yksi", 22, 14, 261, 300, 12},
-      {shell::tarno2InstructionsViewer(), 35, "TARNO 2 OHJEET", 4, {11, 3, 11}, "eka", 23, 14, 261, 315, 12},
-      {shell::tarno3InstructionsViewer(), 30, "TARNO 3 PIKA-OHJEET", 4, {11, 3, 11}, "eka", 23, 15, 262, 315, 14},
+      {shell::tarno1InstructionsViewer(),
+       35,
+       "TARNO 1 OHJEET",
+       8,
+       {11},
+       "yksi",
+       22,
+       14,
+       261,
+       300,
+       12},
+      {shell::tarno2InstructionsViewer(),
+       35,
+       "TARNO 2 OHJEET",
+       4,
+       {11, 3, 11},
+       "eka",
+       23,
+       14,
+       261,
+       315,
+       12},
+      {shell::tarno3InstructionsViewer(),
+       30,
+       "TARNO 3 PIKA-OHJEET",
+       4,
+       {11, 3, 11},
+       "eka",
+       23,
+       15,
+       262,
+       315,
+       14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -201,7 +237,8 @@ TEST_F(ViewerTest, EachDiceGameHasItsTitleColoursAndPrompt) {
     EXPECT_EQ(readRow(machine_.screen(), 2, c.titleCol, c.title.size()).text, c.title);
     EXPECT_EQ(row(4, c.lineCol, c.firstLine.size()), c.firstLine);
     for (std::size_t i = 0; i < c.colours.size(); ++i)
-      EXPECT_EQ(readRow(machine_.screen(), 4 + static_cast<int>(i), c.lineCol, 1).colours[0], c.colours[i]);
+      EXPECT_EQ(readRow(machine_.screen(), 4 + static_cast<int>(i), c.lineCol, 1).colours[0],
+                c.colours[i]);
     const auto prompt = readRow(machine_.screen(), c.promptRow, 36, 12);
     EXPECT_EQ(prompt.text, "PAINA JOTAIN");
     EXPECT_EQ(prompt.colours[0], c.promptColour);

@@ -14,7 +14,9 @@ namespace {
 class TypingBackend : public platform::Backend, public platform::SoundSink {
  public:
   explicit TypingBackend(std::vector<platform::Key> keys) : keys_(keys.begin(), keys.end()) {}
-  void attach(platform::Screen&, platform::KeyboardState& keyboard) override { keyboard_ = &keyboard; }
+  void attach(platform::Screen&, platform::KeyboardState& keyboard) override {
+    keyboard_ = &keyboard;
+  }
   double now() override { return now_; }
   platform::WallTime wallTime() override { return {2000, 1, 1, 43200 + now_}; }
   void sleepUntil(double deadline) override { now_ = std::max(now_, deadline); }
@@ -57,7 +59,9 @@ std::string rowText(platform::Machine& machine, int row, int col, int count) {
     probe.setMode(platform::ScreenMode::Graphics);
     for (int code = 1; code < 256; ++code) {
       probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
-      for (int i = 0; i < 112; ++i) all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] = probe.pixel(i % 8, i / 8) != 0;
+      for (int i = 0; i < 112; ++i)
+        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] =
+            probe.pixel(i % 8, i / 8) != 0;
     }
     return all;
   }();
@@ -65,7 +69,8 @@ std::string rowText(platform::Machine& machine, int row, int col, int count) {
   for (int c = col; c < col + count; ++c) {
     std::array<bool, 112> cell{};
     for (int i = 0; i < 112; ++i)
-      cell[static_cast<std::size_t>(i)] = machine.screen().pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8) != 0;
+      cell[static_cast<std::size_t>(i)] =
+          machine.screen().pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8) != 0;
     char found = '?';
     for (int code = 1; code < 256; ++code)
       if (glyphs[static_cast<std::size_t>(code)] == cell) {
@@ -94,8 +99,10 @@ TEST(NameEntry, FinishedNames) {
 }
 
 TEST(NameEntry, RefusesControlCodes) {
-  for (int code : {0, 1, 8, 9, 10, 13, 16, 26, 27, 31}) EXPECT_FALSE(shell::acceptsNameChar(code)) << code;
-  for (int code : {32, int{'A'}, int{'z'}, 132, 245, 255}) EXPECT_TRUE(shell::acceptsNameChar(code)) << code;
+  for (int code : {0, 1, 8, 9, 10, 13, 16, 26, 27, 31})
+    EXPECT_FALSE(shell::acceptsNameChar(code)) << code;
+  for (int code : {32, int{'A'}, int{'z'}, 132, 245, 255})
+    EXPECT_TRUE(shell::acceptsNameChar(code)) << code;
 }
 
 TEST(NameEntry, FrameColoursRiseAndFall) {

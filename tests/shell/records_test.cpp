@@ -88,7 +88,7 @@ TEST(RecordList, NoPlaceLeavesTheListAndGivesPlace51) {
   EXPECT_EQ(list.ownPlace(), 51);
   EXPECT_EQ(list.at(50).name, "X49");
   EXPECT_EQ(list.insert("MID", 75), 27);  // below the 75 already there
-  EXPECT_EQ(list.at(50).name, "X48");  // the last place dropped out
+  EXPECT_EQ(list.at(50).name, "X48");     // the last place dropped out
   shell::RecordList fresh;
   EXPECT_EQ(fresh.insert("LOSER", -1000), 51);
   EXPECT_EQ(fresh.insert("LOSER", -1001), 51);
@@ -151,8 +151,8 @@ TEST_F(RecordsFileTest, SaveWritesFiftyShiftedLinesAndLoadReadsThemBack) {
   list.insert("MAIJA", -5);
   ASSERT_TRUE(shell::saveRecordList(list, "tarenk1.lst"));
 
-  std::string expected = stored("ABCDEFGHIJKLMNOPQRSTUVW@ 300") + stored("MATTI@ 25") +
-                         stored("MAIJA@-5");
+  std::string expected =
+      stored("ABCDEFGHIJKLMNOPQRSTUVW@ 300") + stored("MATTI@ 25") + stored("MAIJA@-5");
   for (int i = 0; i < 47; ++i) expected += stored("Varkonus Softus@-1000");
   EXPECT_EQ(readBytes("tarenk1.lst"), expected);
 
@@ -167,7 +167,8 @@ TEST_F(RecordsFileTest, SaveWritesFiftyShiftedLinesAndLoadReadsThemBack) {
 
 TEST_F(RecordsFileTest, LoadAcceptsShortUnorderedFilesAndReadsAtMostFiftyLines) {
   std::string bytes = stored("EKA@ 3") + stored("ILMAN MERKKIA") + stored("TOKA@ 90");
-  for (int i = 0; i < 60; ++i) bytes += stored("R" + std::to_string(i) + "@ " + std::to_string(1000 + i));
+  for (int i = 0; i < 60; ++i)
+    bytes += stored("R" + std::to_string(i) + "@ " + std::to_string(1000 + i));
   writeBytes("tarenk1.lst", bytes);
   shell::RecordList list;
   shell::loadRecordList(screen_, list, "tarenk1.lst");
@@ -226,6 +227,7 @@ TEST_F(RecordsFileTest, KilledWhileSavingLeavesAWholeList) {
     int status = 0;
     ::waitpid(child, &status, 0);
     const std::string bytes = readBytes("tarenk1.lst");
-    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ": " << bytes.size();
+    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
+        << "round " << round << ": " << bytes.size();
   }
 }

@@ -18,8 +18,8 @@ TEST(EndScreen, ListOffsetMovesWithinItsLimits) {
     int ownPlace;
     int expected;
   } cases[] = {
-      {0, '8', 1, 0},  {5, '8', 1, 4},   {45, '2', 1, 45}, {44, '2', 1, 45},
-      {7, 'h', 3, 2},  {0, 'h', 51, 45}, {30, 'h', 1, 0},  {10, 'x', 3, 10},
+      {0, '8', 1, 0}, {5, '8', 1, 4},   {45, '2', 1, 45}, {44, '2', 1, 45},
+      {7, 'h', 3, 2}, {0, 'h', 51, 45}, {30, 'h', 1, 0},  {10, 'x', 3, 10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(tarno1::moveListOffset(c.offset, c.key, c.ownPlace), c.expected)
@@ -31,7 +31,7 @@ namespace {
 struct EndRun {
   std::optional<tarno1::EndChoice> choice;
   std::vector<std::string> rows, colours;
-  int pipPixel = -1;   // at the centre of the left die's face
+  int pipPixel = -1;  // at the centre of the left die's face
   int ownPlace = 0;
   shell::Money firstScore = 0;
   std::int64_t totalPlaySeconds = 0;
@@ -41,7 +41,8 @@ struct EndRun {
 // the log go to a directory of the test's own.
 EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money winnings, int die,
                     bool cheated = false) {
-  const auto dir = std::filesystem::temp_directory_path() / ("endscreen_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("endscreen_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(dir);
@@ -82,7 +83,8 @@ EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money
 }
 
 int colourAt(const EndRun& run, int row, int col) {
-  return std::stoi(run.colours.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(2 * col - 1), 1),
+  return std::stoi(run.colours.at(static_cast<std::size_t>(row - 1))
+                       .substr(static_cast<std::size_t>(2 * col - 1), 1),
                    nullptr, 16);
 }
 
@@ -101,7 +103,8 @@ TEST(EndScreen, MenuKeysAreLowerCased) {
       {R"("Q")", tarno1::EndChoice::Farewell},
       {R"("x" "2" "8")", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(runEndScreen(c.script, 50, 0, 6).choice, c.choice) << c.script;
+  for (const auto& c : cases)
+    EXPECT_EQ(runEndScreen(c.script, 50, 0, 6).choice, c.choice) << c.script;
 }
 
 TEST(EndScreen, ResultColoursAndListEntry) {
@@ -111,11 +114,11 @@ TEST(EndScreen, ResultColoursAndListEntry) {
     int summaryColour, playerLineColour;
     int ownPlace;
   } cases[] = {
-      {30, 20, false, 12, 10, 1},   // a result of 0: red above, green on the player's line
-      {80, 5, false, 10, 10, 1},    // +35
-      {0, 10, false, 12, 12, 1},    // -40
-      {0, 0, false, 12, 12, 1},     // -50
-      {100, 0, true, 10, 10, 51},   // cheated: not entered
+      {30, 20, false, 12, 10, 1},  // a result of 0: red above, green on the player's line
+      {80, 5, false, 10, 10, 1},   // +35
+      {0, 10, false, 12, 12, 1},   // -40
+      {0, 0, false, 12, 12, 1},    // -50
+      {100, 0, true, 10, 10, 51},  // cheated: not entered
   };
   for (const auto& c : cases) {
     const auto run = runEndScreen("", c.credit, c.winnings, 6, c.cheated);

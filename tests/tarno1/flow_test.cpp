@@ -8,11 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "games/tarno1/startup.h"
 #include "platform/cp437.h"
@@ -93,13 +92,16 @@ class FlowTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\n" << "Heitä noppia."_cp << "\r\nLOPPU\r\n";
+    std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\n"
+                                                  << "Heitä noppia."_cp
+                                                  << "\r\nLOPPU\r\n";
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(dir_);
   }
-  platform::ReplayResult run(const std::string& script, const std::string& time = "2026-06-15 12:00:00") {
+  platform::ReplayResult run(const std::string& script,
+                             const std::string& time = "2026-06-15 12:00:00") {
     platform::ReplayOptions options;
     options.scriptText = script;
     options.startTime = time;
@@ -126,7 +128,8 @@ TEST_F(FlowTest, MissingInstructionsFileEndsTheProgramAfterItsMessageAndTone) {
   EXPECT_EQ(result.exitCode, 0);
   const Shown shown(result.text);
   EXPECT_EQ(shown.at(4, 2, 23), "Etsitään OHJEET.TXT...."_cp);
-  EXPECT_EQ(shown.at(11, 2, 64), "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp);
+  EXPECT_EQ(shown.at(11, 2, 64),
+            "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp);
   EXPECT_EQ(shown.at(7, 2, 22), "Etsitään REK.LST......"_cp);
   EXPECT_EQ(result.sound, "0.000 0.1648 80.0\n");
   EXPECT_TRUE(std::filesystem::exists("rek.lst"));
@@ -149,7 +152,8 @@ TEST_F(FlowTest, StartupScreenLinesAndLoadingProgress) {
   EXPECT_EQ(shown.at(2, 1, 24), cp("■ 50 parhaan enkkalista"_cp) + " ");
   EXPECT_EQ(shown.at(3, 1, 27), cp("■ Koodisuojattu enkkalista"_cp) + " ");
   // The found text starts on the last dot of the search line.
-  EXPECT_EQ(shown.at(4, 1, 42), " " + cp("Etsitään OHJEET.TXT..."_cp) + cp(".......löydetty..."_cp) + " ");
+  EXPECT_EQ(shown.at(4, 1, 42),
+            " " + cp("Etsitään OHJEET.TXT..."_cp) + cp(".......löydetty..."_cp) + " ");
   EXPECT_EQ(shown.at(7, 1, 24), " " + cp("Etsitään REK.LST......"_cp) + " ");
   EXPECT_EQ(shown.at(8, 1, 26), " " + cp("Etsitään TARENK1.LST...."_cp) + " ");
   EXPECT_EQ(shown.at(11, 1, 10), std::string(10, ' '));
@@ -174,8 +178,9 @@ TEST_F(FlowTest, FirstStartCreatesBothFilesEmpty) {
 }
 
 TEST_F(FlowTest, StartMoneyIsClampedAndKeptForTheNextGame) {
-  const auto result = run(R"("4444444444" text low.txt "66666666666666666666666666666666666666666666666" )"
-                          R"(text high.txt Enter "matti" Enter "q" "k")");
+  const auto result =
+      run(R"("4444444444" text low.txt "66666666666666666666666666666666666666666666666" )"
+          R"(text high.txt Enter "matti" Enter "q" "k")");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(Shown(readBytes("low.txt")).at(11, 34, 14), "ALKURAHAT  5  ");
   EXPECT_EQ(Shown(readBytes("high.txt")).at(11, 34, 15), "ALKURAHAT  200 ");
@@ -185,9 +190,9 @@ TEST_F(FlowTest, StartMoneyIsClampedAndKeptForTheNextGame) {
 
 TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
   // The game goes on over midnight: 65 seconds from the title screen.
-  const auto result = run(R"(Enter "matti" Enter wait 65 "q" text end.txt colors end.col )" +
-                              std::string(kFarewell),
-                          "2026-12-31 23:59:30");
+  const auto result = run(
+      R"(Enter "matti" Enter wait 65 "q" text end.txt colors end.col )" + std::string(kFarewell),
+      "2026-12-31 23:59:30");
   EXPECT_EQ(result.exitCode, 0);
   const Shown end(readBytes("end.txt"), readBytes("end.col"));
   EXPECT_EQ(end.at(2, 25, 27), cp("Teille jäi rahaa yht"_cp) + "   " + " 50 ");
@@ -207,7 +212,8 @@ TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
   for (std::size_t i = 1; i < 50; ++i) EXPECT_EQ(list[i], "Varkonus Softus@-1000") << i;
   const auto log = logLines();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], logRecord({"MATTI", " 1", " 5", "00:00:35", "01.01.2027", " 0", " 20", "TAR1"}));
+  EXPECT_EQ(log[0],
+            logRecord({"MATTI", " 1", " 5", "00:00:35", "01.01.2027", " 0", " 20", "TAR1"}));
   // The farewell sweep, 40 to 298 Hz in steps of 3, then the farewell tune
   // with its two F notes of octave 1 (1193182 Hz / 6779).
   std::vector<double> hz;
@@ -226,7 +232,9 @@ TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
 
 TEST_F(FlowTest, CheatedGameIsLoggedButNotListed) {
   // Key 245 and "b-q" "qaf": 100 marks more, and the cheat flag.
-  const auto result = run(R"(Enter "pekka" Enter Alt+245 "b-qqaf" "q" text end.txt colors end.col )" + std::string(kFarewell));
+  const auto result =
+      run(R"(Enter "pekka" Enter Alt+245 "b-qqaf" "q" text end.txt colors end.col )" +
+          std::string(kFarewell));
   EXPECT_EQ(result.exitCode, 0);
   const Shown end(readBytes("end.txt"), readBytes("end.col"));
   EXPECT_EQ(end.at(5, 48, 5), " 100 ");

@@ -6,9 +6,10 @@
 
 namespace {
 
-shell::RunStats runStats(std::int64_t won, std::int64_t staked, std::int64_t throws, std::int64_t winning,
-                         std::int64_t games, std::int64_t doubles, std::int64_t doublesWon,
-                         std::int64_t lastSeconds, std::int64_t totalSeconds) {
+shell::RunStats runStats(std::int64_t won, std::int64_t staked, std::int64_t throws,
+                         std::int64_t winning, std::int64_t games, std::int64_t doubles,
+                         std::int64_t doublesWon, std::int64_t lastSeconds,
+                         std::int64_t totalSeconds) {
   shell::RunStats s;
   s.marksWon = won;
   s.marksStaked = staked;
@@ -32,7 +33,7 @@ TEST(Stats, AveragesAreCutNotRounded) {
       {runStats(150, 0, 60, 0, 3, 0, 0, 0, 0), 2.5, 50.0, std::nullopt},
       {runStats(100, 0, 3, 0, 3, 0, 0, 0, 120), 33.33, 33.33, 50.0},
       {runStats(2, 0, 3, 0, 3, 0, 0, 0, 125), 0.66, 0.66, 0.9},  // 0.666.., 0.96
-      {runStats(1, 0, 1, 0, 1, 0, 0, 0, 7), 1.0, 1.0, 8.5},       // 8.57..
+      {runStats(1, 0, 1, 0, 1, 0, 0, 0, 7), 1.0, 1.0, 8.5},      // 8.57..
       {runStats(0, 0, 0, 0, 0, 0, 0, 0, 0), std::nullopt, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -75,8 +76,8 @@ TEST(Stats, PlayTimeText) {
 TEST(Stats, ScreenDrawsBarsAndWinLossBar) {
   struct Case {
     shell::RunStats stats;
-    int barAHeight;          // pixels above y 189 in colour 9 at x 370
-    int wonUpTo;             // the win/loss bar: green up to this x, red after it
+    int barAHeight;  // pixels above y 189 in colour 9 at x 370
+    int wonUpTo;     // the win/loss bar: green up to this x, red after it
   } cases[] = {
       {runStats(10, 30, 3, 2, 1, 3, 1, 30, 40), 49, 121},
       {runStats(0, 0, 0, 0, 1, 0, 0, 0, 0), 0, -1},  // no bars; no win/loss bar at all
