@@ -14,7 +14,8 @@ int countingExtraRests(const CountingStyle& style, std::int64_t amount, int coun
 }
 
 CountingTune buildCountingTune(const CountingStyle& style, std::int64_t amount, int countSpeed) {
-  const std::int64_t tempo = style.baseTempo + static_cast<std::int64_t>(style.tempoPerSpeed) * countSpeed;
+  const std::int64_t tempo =
+      style.baseTempo + static_cast<std::int64_t>(style.tempoPerSpeed) * countSpeed;
   CountingTune tune;
   tune.tick = std::string(style.tick);
   tune.pause = "mfmst";

@@ -10,12 +10,12 @@
 namespace shell {
 
 struct CountingStyle {
-  std::string_view tick;            // played as given, when sounds are on
-  int baseTempo = 200;              // tempo of the pause at count speed 0
-  int tempoPerSpeed = 10;           // added to the tempo for each step of count speed
-  bool tempoAsNumberText = true;    // written with the leading blank of number text
+  std::string_view tick;                // played as given, when sounds are on
+  int baseTempo = 200;                  // tempo of the pause at count speed 0
+  int tempoPerSpeed = 10;               // added to the tempo for each step of count speed
+  bool tempoAsNumberText = true;        // written with the leading blank of number text
   std::string_view firstRest = " p64";  // what follows the tempo before the extra rests
-  int numerator = 90;               // extra rests = round(numerator / amount) - count speed
+  int numerator = 90;                   // extra rests = round(numerator / amount) - count speed
 };
 
 struct CountingTune {
@@ -29,7 +29,8 @@ inline constexpr CountingStyle kTarno1Counting{"mfmst250o4l64 f", 200, 10, true,
 inline constexpr CountingStyle kTarno2Counting{"mfmst250o4l64 f", 200, 0, false, " p64", 100};
 // tarno3: the player's side and the computer's side.
 inline constexpr CountingStyle kTarno3PlayerCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 90};
-inline constexpr CountingStyle kTarno3ComputerCounting{"mfmst250o4l64 c", 210, 0, false, " p64", 90};
+inline constexpr CountingStyle kTarno3ComputerCounting{
+    "mfmst250o4l64 c", 210, 0, false, " p64", 90};
 // tumpa's click and count tune (also the card double-up).
 inline constexpr CountingStyle kTumpaCounting{"mfmst250o5l64 c", 200, 10, true, "p64", 90};
 

@@ -279,8 +279,9 @@ std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)
   wanted.callback = audioCallback;
   wanted.userdata = device.get();
   SDL_AudioSpec obtained{};
-  device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  device->id =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device->id == 0 || obtained.freq <= 0 || obtained.channels == 0) {
     if (device->id != 0) SDL_CloseAudioDevice(device->id);
     if (device->ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -299,9 +300,8 @@ std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)
 
 std::unique_ptr<SoundSink> makeSdlAudioSink(std::function<double()> now,
                                             std::function<void(double deadline)> sleepUntil) {
-  return openSdlAudio([now = std::move(now), sleepUntil = std::move(sleepUntil)](double maxSeconds) {
-    sleepUntil(now() + maxSeconds);
-  });
+  return openSdlAudio([now = std::move(now), sleepUntil = std::move(sleepUntil)](
+                          double maxSeconds) { sleepUntil(now() + maxSeconds); });
 }
 
 }  // namespace platform

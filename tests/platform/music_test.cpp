@@ -48,17 +48,20 @@ TEST_P(Pitch, NoteUsesTheShiftedDivisor) {
   EXPECT_DOUBLE_EQ(entries.front().frequencyHz, kPit / GetParam().divisor) << GetParam().music;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notes, Pitch,
-    testing::Values(PitchCase{"o2a", 10847 >> 2}, PitchCase{"o0c", 18078}, PitchCase{"c", 18078 >> 4},
-                    PitchCase{"o3c#", 17016 >> 3}, PitchCase{"o3c+", 17016 >> 3},
-                    PitchCase{"o3d-", 17016 >> 3}, PitchCase{"o1a-", 11418 >> 1},
-                    PitchCase{"o6b", 9642 >> 6}, PitchCase{"o6e", 225},  // 14463 / 64 = 225.98
-                    PitchCase{"o5g+", 11418 >> 5}, PitchCase{"o5g", 12052 >> 5}, PitchCase{"O2A", 10847 >> 2},
-                    PitchCase{"n1", 18078}, PitchCase{"n34", 10847 >> 2}, PitchCase{"n84", 150},
-                    PitchCase{"n 13", 18078 >> 1}, PitchCase{"o6>c", 18078 >> 6},
-                    PitchCase{"o0<c", 18078}, PitchCase{"o3>c", 18078 >> 4},
-                    PitchCase{"o3<c", 18078 >> 2}));
+INSTANTIATE_TEST_SUITE_P(Notes, Pitch,
+                         testing::Values(PitchCase{"o2a", 10847 >> 2}, PitchCase{"o0c", 18078},
+                                         PitchCase{"c", 18078 >> 4}, PitchCase{"o3c#", 17016 >> 3},
+                                         PitchCase{"o3c+", 17016 >> 3},
+                                         PitchCase{"o3d-", 17016 >> 3},
+                                         PitchCase{"o1a-", 11418 >> 1}, PitchCase{"o6b", 9642 >> 6},
+                                         PitchCase{"o6e", 225},  // 14463 / 64 = 225.98
+                                         PitchCase{"o5g+", 11418 >> 5},
+                                         PitchCase{"o5g", 12052 >> 5}, PitchCase{"O2A", 10847 >> 2},
+                                         PitchCase{"n1", 18078}, PitchCase{"n34", 10847 >> 2},
+                                         PitchCase{"n84", 150}, PitchCase{"n 13", 18078 >> 1},
+                                         PitchCase{"o6>c", 18078 >> 6}, PitchCase{"o0<c", 18078},
+                                         PitchCase{"o3>c", 18078 >> 4},
+                                         PitchCase{"o3<c", 18078 >> 2}));
 
 TEST(Pitch, ConcertPitchesAndNoteNumbers) {
   EXPECT_NEAR(platform::noteFrequencyHz(34), 440.0, 0.2);  // A of octave 2
@@ -109,24 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"t255c64", {{kOn, 240.0 / 255 / 64 * 7 / 8}, {0, 240.0 / 255 / 64 / 8}}},
         LengthCase{"c4.", {{kOn, 0.65625}, {0, 0.09375}}},
         LengthCase{"c4..", {{kOn, 0.765625}, {0, 0.109375}}},
-        LengthCase{"l2c.", {{kOn, 1.3125}, {0, 0.1875}}},
-        LengthCase{"mlc", {{kOn, 0.5}}},
-        LengthCase{"mlc2..", {{kOn, 1.75}}},
-        LengthCase{"msc", {{kOn, 0.25}, {0, 0.25}}},
-        LengthCase{"t32l1mlc", {{kOn, 7.5}}},
-        LengthCase{"mln20.", {{kOn, 0.75}}},
+        LengthCase{"l2c.", {{kOn, 1.3125}, {0, 0.1875}}}, LengthCase{"mlc", {{kOn, 0.5}}},
+        LengthCase{"mlc2..", {{kOn, 1.75}}}, LengthCase{"msc", {{kOn, 0.25}, {0, 0.25}}},
+        LengthCase{"t32l1mlc", {{kOn, 7.5}}}, LengthCase{"mln20.", {{kOn, 0.75}}},
         // Rests are one silent entry of the full length, whatever the articulation.
-        LengthCase{"p4", {{0, 0.5}}},
-        LengthCase{"p4.", {{0, 0.75}}},
-        LengthCase{"p4..", {{0, 1.0 - 0.125}}},
-        LengthCase{"msp2", {{0, 1.0}}},
-        LengthCase{"l8p", {{0, 0.25}}},
-        LengthCase{"l8p.", {{0, 0.375}}},
-        LengthCase{"l2n0", {{0, 1.0}}},
-        LengthCase{"mst250p64", {{0, 240.0 / 250 / 64}}},
+        LengthCase{"p4", {{0, 0.5}}}, LengthCase{"p4.", {{0, 0.75}}},
+        LengthCase{"p4..", {{0, 1.0 - 0.125}}}, LengthCase{"msp2", {{0, 1.0}}},
+        LengthCase{"l8p", {{0, 0.25}}}, LengthCase{"l8p.", {{0, 0.375}}},
+        LengthCase{"l2n0", {{0, 1.0}}}, LengthCase{"mst250p64", {{0, 240.0 / 250 / 64}}},
         // Blanks, "," and ";" are skipped, blanks also before a number.
         LengthCase{"T 60 , L 8 ; C", {{kOn, 0.4375}, {0, 0.0625}}},
-        LengthCase{"mft120l64o0cp64 ", {{kOn, 2.0 / 64 * 7 / 8}, {0, 2.0 / 64 / 8}, {0, 2.0 / 64}}}));
+        LengthCase{"mft120l64o0cp64 ",
+                   {{kOn, 2.0 / 64 * 7 / 8}, {0, 2.0 / 64 / 8}, {0, 2.0 / 64}}}));
 
 TEST(State, PersistsFromOneStringToTheNext) {
   MusicState state;
@@ -185,13 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ErrorCase{"cE#", 1}, ErrorCase{"ce+", 1}, ErrorCase{"cB#", 1},
                     ErrorCase{"cb+", 1}, ErrorCase{"cC-", 1}, ErrorCase{"cf-", 1},
                     ErrorCase{"O7", 0}, ErrorCase{"cO", 1}, ErrorCase{"ddT300", 2},
-                    ErrorCase{"T31", 0}, ErrorCase{"t", 0}, ErrorCase{"L0", 0},
-                    ErrorCase{"L65", 0}, ErrorCase{"l", 0}, ErrorCase{"N85", 0},
-                    ErrorCase{"n", 0}, ErrorCase{"X", 0}, ErrorCase{"c.x", 1},
-                    ErrorCase{"c0", 0}, ErrorCase{"c65", 0}, ErrorCase{"p0", 0},
-                    ErrorCase{"p65", 0}, ErrorCase{"mx", 0}, ErrorCase{"cm", 1},
-                    ErrorCase{"7", 0}, ErrorCase{"c99999999999999999999", 0},
-                    ErrorCase{"#", 0}, ErrorCase{"\t", 0}));
+                    ErrorCase{"T31", 0}, ErrorCase{"t", 0}, ErrorCase{"L0", 0}, ErrorCase{"L65", 0},
+                    ErrorCase{"l", 0}, ErrorCase{"N85", 0}, ErrorCase{"n", 0}, ErrorCase{"X", 0},
+                    ErrorCase{"c.x", 1}, ErrorCase{"c0", 0}, ErrorCase{"c65", 0},
+                    ErrorCase{"p0", 0}, ErrorCase{"p65", 0}, ErrorCase{"mx", 0}, ErrorCase{"cm", 1},
+                    ErrorCase{"7", 0}, ErrorCase{"c99999999999999999999", 0}, ErrorCase{"#", 0},
+                    ErrorCase{"\t", 0}));
 
 TEST(Error, AnyStringEndsAndLeavesTheStateInRange) {
   std::mt19937 random(7);

@@ -1,12 +1,13 @@
 // The note queue on a virtual clock: foreground and background play, room in
 // the 32-entry queue, tones, and the log of what was played.
+#include "platform/speaker.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/speaker.h"
 #include "platform/virtual_sound.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(SpeakerQueue, BackgroundReturnsOnceQueued) {
 }
 
 struct RoomCase {
-  int notes;            // legato quarter notes of 0.5 s queued in the background
+  int notes;  // legato quarter notes of 0.5 s queued in the background
   double returnsAtSeconds;
 };
 
@@ -105,7 +106,8 @@ TEST_P(ToneLimits, LowFrequenciesAreErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ToneLimits,
                          testing::Values(BadTone{37.0, 1.0, true, 1}, BadTone{36.9, 1.0, false, 0},
-                                         BadTone{0.0, 1.0, false, 0}, BadTone{-440.0, 1.0, false, 0},
+                                         BadTone{0.0, 1.0, false, 0},
+                                         BadTone{-440.0, 1.0, false, 0},
                                          BadTone{440.0, -1.0, false, 0},
                                          BadTone{440.0, 0.0, true, 0}));
 
@@ -149,10 +151,10 @@ TEST_P(StakeNote, TakesTheArticulationLeftByTheTuneBefore) {
   EXPECT_DOUBLE_EQ(log[0].durationSeconds + log[1].durationSeconds, 240.0 / 200 / 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tunes, StakeNote,
-    testing::Values(StakeCase{"mfmst250o4l64 f", 240.0 / 200 / 16 / 2},
-                    StakeCase{"mbmnt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..", 240.0 / 200 / 16 * 7 / 8}));
+INSTANTIATE_TEST_SUITE_P(Tunes, StakeNote,
+                         testing::Values(StakeCase{"mfmst250o4l64 f", 240.0 / 200 / 16 / 2},
+                                         StakeCase{"mbmnt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..",
+                                                   240.0 / 200 / 16 * 7 / 8}));
 
 TEST_F(SpeakerQueue, ErrorStillPlaysWhatCameBeforeIt) {
   EXPECT_FALSE(speaker.play("t120l4cX"));

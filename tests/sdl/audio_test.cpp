@@ -1,8 +1,9 @@
 // The speaker on a real SDL audio device, captured by SDL's disk driver: the
 // pitch and the sounding and silent lengths of what was played.
-#include <gtest/gtest.h>
+#include "platform/sdl/audio.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/audio.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -44,7 +44,8 @@ std::vector<Segment> soundingSegments(const std::vector<float>& samples, int sam
 }
 
 // From the first to the last rising zero crossing inside the segment.
-double measuredFrequencyHz(const std::vector<float>& samples, const Segment& segment, int sampleRate) {
+double measuredFrequencyHz(const std::vector<float>& samples, const Segment& segment,
+                           int sampleRate) {
   double firstCrossing = -1.0, lastCrossing = -1.0;
   int crossings = 0;
   for (std::size_t i = segment.first + 1; i <= segment.last; ++i) {
@@ -59,10 +60,13 @@ double measuredFrequencyHz(const std::vector<float>& samples, const Segment& seg
   return (crossings - 1) * sampleRate / (lastCrossing - firstCrossing);
 }
 
-double seconds(std::size_t samples, int sampleRate) { return static_cast<double>(samples) / sampleRate; }
+double seconds(std::size_t samples, int sampleRate) {
+  return static_cast<double>(samples) / sampleRate;
+}
 
 TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
-  const std::string path = testing::TempDir() + "varkon-speaker-" + std::to_string(getpid()) + ".raw";
+  const std::string path =
+      testing::TempDir() + "varkon-speaker-" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   // The driver sleeps this long per 512-sample buffer: a little slower than
@@ -71,11 +75,12 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
 
   int idleWaits = 0;
-  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio([&idleWaits](double maxSeconds) {
-    ++idleWaits;
-    ASSERT_GT(maxSeconds, 0.0);
-    SDL_Delay(static_cast<Uint32>(std::ceil(maxSeconds * 1000.0)));
-  });
+  std::unique_ptr<platform::SdlAudioSink> sink =
+      platform::openSdlAudio([&idleWaits](double maxSeconds) {
+        ++idleWaits;
+        ASSERT_GT(maxSeconds, 0.0);
+        SDL_Delay(static_cast<Uint32>(std::ceil(maxSeconds * 1000.0)));
+      });
   ASSERT_NE(sink, nullptr) << SDL_GetError();
   const int rate = sink->sampleRate();
   const int channels = sink->channels();
@@ -103,7 +108,8 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
 
   std::ifstream file(path, std::ios::binary);
   ASSERT_TRUE(file) << path;
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
   std::remove(path.c_str());
   std::vector<float> samples(bytes.size() / sizeof(float) / channels);
   for (std::size_t i = 0; i < samples.size(); ++i)
@@ -116,8 +122,8 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   };
   const std::vector<Expected> expected = {
       {1193182.0 / (10847 >> 2), 0.25 * 7 / 8, 0.25 / 8},  // normal: 7/8 sounds
-      {1193182.0 / (18078 >> 3), 0.25, 0.25},               // legato, then the rest
-      {1193182.0 / 1193, 0.25, 0.25},                       // the timer's nearest to 1000 Hz
+      {1193182.0 / (18078 >> 3), 0.25, 0.25},              // legato, then the rest
+      {1193182.0 / 1193, 0.25, 0.25},                      // the timer's nearest to 1000 Hz
       {1193182.0 / (13559 >> 4), 240.0 / 250 / 64 / 2, 240.0 / 250 / 64 / 2 + 2 * 240.0 / 220 / 64},
       {1193182.0 / (13559 >> 4), 240.0 / 250 / 64 / 2, -1.0},
   };
@@ -131,15 +137,16 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
     EXPECT_NEAR(seconds(s.last - s.first + 1, rate), expected[i].soundingSeconds, 0.002)
         << "segment " << i;
     if (expected[i].silenceAfterSeconds >= 0.0) {
-      EXPECT_NEAR(seconds(segments[i + 1].first - s.last - 1, rate), expected[i].silenceAfterSeconds,
-                  0.002)
+      EXPECT_NEAR(seconds(segments[i + 1].first - s.last - 1, rate),
+                  expected[i].silenceAfterSeconds, 0.002)
           << "after segment " << i;
     }
   }
 }
 
 TEST(SdlAudio, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
-  const std::string path = testing::TempDir() + "varkon-counting-" + std::to_string(getpid()) + ".raw";
+  const std::string path =
+      testing::TempDir() + "varkon-counting-" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "11", 1);
