@@ -27,7 +27,8 @@ std::string readThree(platform::Machine& machine) {
 }
 
 std::string hiddenDiceText(const int (&hiddenDice)[2]) {
-  return platform::numText(std::int64_t{hiddenDice[0]}) + platform::numText(std::int64_t{hiddenDice[1]});
+  return platform::numText(std::int64_t{hiddenDice[0]}) +
+         platform::numText(std::int64_t{hiddenDice[1]});
 }
 }  // namespace
 
@@ -113,7 +114,8 @@ bool applyForceKey(std::string_view typed, int (&dice)[3], GameFlags& flags) {
   for (const ForceKey& force : tarno1ForceKeys()) {
     if (typed[0] != force.key) continue;
     for (int i = 0; i < 3; ++i)
-      if (force.dice[static_cast<std::size_t>(i)] != 0) dice[i] = force.dice[static_cast<std::size_t>(i)];
+      if (force.dice[static_cast<std::size_t>(i)] != 0)
+        dice[i] = force.dice[static_cast<std::size_t>(i)];
     flags.cheatFlag = true;
     return true;
   }

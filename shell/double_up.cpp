@@ -71,7 +71,12 @@ void sweep(platform::Machine& machine, int from, int to, int step, double diviso
 
 const DoubleUpValues& tarno1DoubleUp() {
   static const DoubleUpValues values{
-      100, 50000, 17, 30, 10, 2,
+      100,
+      50000,
+      17,
+      30,
+      10,
+      2,
       "                     PIENI 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, 11, 12 "_cp,
   };
   return values;
@@ -99,9 +104,9 @@ std::string marqueeSlice(std::string_view marquee, int position) {
 
 const std::array<std::string_view, 10>& remarkTexts() {
   static const std::array<std::string_view, 10> texts = {
-      "USKOMATONTA"_cp,    "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp,
-      "OLET MESTARI-TUPLAAJA"_cp, "MISTÄ TIESIT ??"_cp, "ONNEKAS ARVAUS"_cp,
-      "SAATANAN HUIJARI"_cp, "JUMANKEKKULI"_cp,     "OOOOOOOH"_cp,
+      "USKOMATONTA"_cp,           "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp,
+      "OLET MESTARI-TUPLAAJA"_cp, "MISTÄ TIESIT ??"_cp,  "ONNEKAS ARVAUS"_cp,
+      "SAATANAN HUIJARI"_cp,      "JUMANKEKKULI"_cp,     "OOOOOOOH"_cp,
       "NERO TUPLAAJA"_cp,
   };
   return texts;
@@ -115,12 +120,22 @@ int nextRemarkStep(int step) { return step >= 9 ? 1 : step + 1; }
 
 int remarkColour(int step) {
   switch (step) {
-    case 1: case 9: return 0;
-    case 2: case 8: return 4;
-    case 3: case 7: return 6;
-    case 4: case 6: return 12;
-    case 5: return 14;
-    default: return 0;
+    case 1:
+    case 9:
+      return 0;
+    case 2:
+    case 8:
+      return 4;
+    case 3:
+    case 7:
+      return 6;
+    case 4:
+    case 6:
+      return 12;
+    case 5:
+      return 14;
+    default:
+      return 0;
   }
 }
 

@@ -15,11 +15,11 @@ namespace shell {
 
 // The values of one game's double-up.
 struct DoubleUpValues {
-  Money offerLimit = 100;      // a larger win is paid at once unless the unlimited flag is on
-  Money absoluteLimit = 50000; // a doubled win above this is always paid at once
+  Money offerLimit = 100;       // a larger win is paid at once unless the unlimited flag is on
+  Money absoluteLimit = 50000;  // a doubled win above this is always paid at once
   int cheaterRow = 17, cheaterCol = 30;  // "HUIJARI HUIJARI HUIJARI"
   int shownDiceRow = 10, shownDiceCol = 2;
-  std::string_view marquee;    // CP437, 68 characters
+  std::string_view marquee;  // CP437, 68 characters
 };
 const DoubleUpValues& tarno1DoubleUp();
 
@@ -51,9 +51,9 @@ struct WinContext {
   const GameFlags& flags;
   Wallet& wallet;
   Money& turnWin;
-  bool& doubled;            // set when a double-up starts
-  int& remarkColourStep;    // kept between payouts
-  int (&hiddenDice)[2];     // the dice of the latest double-up throw
+  bool& doubled;          // set when a double-up starts
+  int& remarkColourStep;  // kept between payouts
+  int (&hiddenDice)[2];   // the dice of the latest double-up throw
   // Draws the main screen texts of the game in a mode.
   std::function<void(PanelMode)> drawTexts;
   // Opens the settings overlay over the screen.

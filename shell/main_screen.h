@@ -12,7 +12,16 @@
 namespace shell {
 
 // The states of the main screen that decide which commands are lit.
-enum class PanelMode { Idle, Throwing, WinShown, NoWin, DoubleLost, Closed, Doubling, DoubleDecided };
+enum class PanelMode {
+  Idle,
+  Throwing,
+  WinShown,
+  NoWin,
+  DoubleLost,
+  Closed,
+  Doubling,
+  DoubleDecided
+};
 
 // The colours of the panel frame: lines and boxes.
 struct FrameStyle {

@@ -75,7 +75,9 @@ void stakeKey(Table& t) {
 
 void throwsKey(Table& t) {
   t.game.throwsPerTurn = nextThrowsPerTurn(t.game.throwsPerTurn);
-  t.screen().print(19, 63, std::string("Heittoja : "_cp) + platform::numText(std::int64_t{t.game.throwsPerTurn}), 5);
+  t.screen().print(
+      19, 63, std::string("Heittoja : "_cp) + platform::numText(std::int64_t{t.game.throwsPerTurn}),
+      5);
   if (t.session.settings.sounds) t.machine.sound(40, 0.05);
 }
 
@@ -266,9 +268,11 @@ Next playTurn(Table& t) {
       stats.winningThrows += 1;
     }
     throwCounter += 1;
-    screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp), 1);
+    screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp),
+                 1);
     // The highlight shows for the pause; presenting the win writes the plain table again.
-    if (const auto line = winLineOf(winClass)) writeWinLine(screen, *line, wallet.stake, kHighlightColour);
+    if (const auto line = winLineOf(winClass))
+      writeWinLine(screen, *line, wallet.stake, kHighlightColour);
     machine.pause(t.session.settings.pauseTenths / 10.0);
     if (winClass != WinClass::None) game.lastWin = win;
   }

@@ -48,7 +48,8 @@ shell::Money throwWin(WinClass winClass, shell::Money stake) {
 
 void fitStake(shell::Wallet& wallet) {
   if (wallet.stake > wallet.credit && wallet.winnings <= 0) wallet.stake = wallet.credit;
-  if (wallet.stake > wallet.credit && wallet.stake > wallet.winnings) wallet.stake = wallet.winnings;
+  if (wallet.stake > wallet.credit && wallet.stake > wallet.winnings)
+    wallet.stake = wallet.winnings;
 }
 
 void takeStake(shell::Wallet& wallet) {

@@ -30,10 +30,8 @@ struct SecondCase {
 TEST(Tarno1Codes, SecondLevelEffectsAndFlags) {
   const SecondCase cases[] = {
       {"wyk", 50, 1, 6, {false, false, false}},  // throws + 5, no flag
-      {"zuj", 50, 6, 1, {true, false, false}},
-      {"qaf", 150, 1, 1, {true, false, false}},
-      {"xet", 50, 1, 1, {true, true, false}},
-      {"vix", 50, 1, 1, {true, false, true}},
+      {"zuj", 50, 6, 1, {true, false, false}},  {"qaf", 150, 1, 1, {true, false, false}},
+      {"xet", 50, 1, 1, {true, true, false}},   {"vix", 50, 1, 1, {true, false, true}},
       {"ZUJ", 50, 1, 1, {false, false, false}},  // upper case does nothing
       {"xir", 50, 1, 1, {false, false, false}},  // an old code is no second-level code
   };
@@ -75,10 +73,22 @@ TEST(ForceKeys, ReplaceDiceAndSetTheCheatFlag) {
     int after[3];
     bool applied;
   } const cases[] = {
-      {"1", {6, 6, 6}, true}, {"2", {2, 2, 2}, true}, {"3", {6, 6, 5}, true},
-      {"7", {3, 2, 1}, true}, {"9", {1, 4, 6}, true}, {"", {1, 4, 5}, false},
-      {"a", {1, 4, 5}, false}, {"4", {1, 4, 5}, false}, {"6", {1, 4, 5}, false},
-      {"8", {1, 4, 5}, false}, {"5", {1, 4, 5}, false}, {std::string_view("\0" "1", 2), {1, 4, 5}, false},
+      {"1", {6, 6, 6}, true},
+      {"2", {2, 2, 2}, true},
+      {"3", {6, 6, 5}, true},
+      {"7", {3, 2, 1}, true},
+      {"9", {1, 4, 6}, true},
+      {"", {1, 4, 5}, false},
+      {"a", {1, 4, 5}, false},
+      {"4", {1, 4, 5}, false},
+      {"6", {1, 4, 5}, false},
+      {"8", {1, 4, 5}, false},
+      {"5", {1, 4, 5}, false},
+      {std::string_view("\0"
+                        "1",
+                        2),
+       {1, 4, 5},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

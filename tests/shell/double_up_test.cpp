@@ -27,7 +27,8 @@ TEST(DoubleUpDecision, SevenLosesBothGuesses) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(guessWins(Guess::Big, c.first, c.second), c.bigWins) << c.first << "+" << c.second;
-    EXPECT_EQ(guessWins(Guess::Small, c.first, c.second), c.smallWins) << c.first << "+" << c.second;
+    EXPECT_EQ(guessWins(Guess::Small, c.first, c.second), c.smallWins)
+        << c.first << "+" << c.second;
   }
 }
 
@@ -36,12 +37,12 @@ TEST(DoubleUpLimits, OfferAndForcedPayout) {
   struct Case {
     Money win;
     bool unlimited;
-    bool offered;       // after the count of a turn win
+    bool offered;         // after the count of a turn win
     bool forcedAfterWin;  // after a won double-up that gave this win
   } const cases[] = {
-      {100, false, true, false},   {101, false, false, true},  {120, false, false, true},
-      {60, false, true, false},    {60000, true, true, true},  {40000, true, true, false},
-      {50000, true, true, false},  {50001, true, true, true},  {101, true, true, false},
+      {100, false, true, false},  {101, false, false, true}, {120, false, false, true},
+      {60, false, true, false},   {60000, true, true, true}, {40000, true, true, false},
+      {50000, true, true, false}, {50001, true, true, true}, {101, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.win << (c.unlimited ? " unlimited" : ""));
@@ -116,7 +117,8 @@ struct PayoutRun {
   int frameColour = 0;
 };
 
-PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t seed, int remarkCol) {
+PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t seed,
+                    int remarkCol) {
   WatchedBackend backend;
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
@@ -126,7 +128,8 @@ PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t s
   run.colourStep = colourStep;
   backend.onWait = [&](const platform::Screen& screen) {
     const int colour = cellColour(screen, 17, remarkCol);
-    if (run.remarkColours.empty() || run.remarkColours.back() != colour) run.remarkColours.push_back(colour);
+    if (run.remarkColours.empty() || run.remarkColours.back() != colour)
+      run.remarkColours.push_back(colour);
     if (colour >= 0 && run.remarkRow.empty())
       run.remarkRow = platform::fromUtf8(platform::replay::textDump(screen)).substr(16 * 81, 80);
   };
@@ -135,8 +138,9 @@ PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t s
   GameFlags flags;
   bool doubledFlag = doubled;
   int hidden[2] = {0, 0};
-  WinContext context{machine, settings, stats, flags, run.wallet, turnWin, doubledFlag,
-                     run.colourStep, hidden, [](PanelMode) {}, [] {}};
+  WinContext context{machine,    settings,         stats,       flags,
+                     run.wallet, turnWin,          doubledFlag, run.colourStep,
+                     hidden,     [](PanelMode) {}, [] {}};
   payout(context);
   EXPECT_EQ(turnWin, 0);
   run.frameColour = machine.screen().pixel(0, 0);

@@ -69,13 +69,13 @@ TEST(MainScreenMenu, LitCommandsByMode) {
 TEST(MainScreenTexts, StatusLineAndThrows) {
   Screen screen = graphicsScreen();
   drawMainTexts(screen, tarno1MainScreen(), PanelMode::Idle, Wallet{50, 7, 3}, 3, {});
-  EXPECT_EQ(coloursIn(screen, 2, 30, 5), std::set<int>{9});   // "PANOS"
-  EXPECT_EQ(coloursIn(screen, 2, 38, 3), std::set<int>{14});  // the stake
-  EXPECT_EQ(coloursIn(screen, 2, 58, 6), std::set<int>{12});  // "VOITOT"
-  EXPECT_EQ(coloursIn(screen, 2, 68, 3), std::set<int>{12});  // the winnings
-  EXPECT_EQ(coloursIn(screen, 2, 5, 5), std::set<int>{12});   // "PELIT"
-  EXPECT_EQ(coloursIn(screen, 2, 15, 4), std::set<int>{12});  // the credit
-  EXPECT_EQ(coloursIn(screen, 19, 63, 13), std::set<int>{5}); // "Heittoja :  3 "
+  EXPECT_EQ(coloursIn(screen, 2, 30, 5), std::set<int>{9});    // "PANOS"
+  EXPECT_EQ(coloursIn(screen, 2, 38, 3), std::set<int>{14});   // the stake
+  EXPECT_EQ(coloursIn(screen, 2, 58, 6), std::set<int>{12});   // "VOITOT"
+  EXPECT_EQ(coloursIn(screen, 2, 68, 3), std::set<int>{12});   // the winnings
+  EXPECT_EQ(coloursIn(screen, 2, 5, 5), std::set<int>{12});    // "PELIT"
+  EXPECT_EQ(coloursIn(screen, 2, 15, 4), std::set<int>{12});   // the credit
+  EXPECT_EQ(coloursIn(screen, 19, 63, 13), std::set<int>{5});  // "Heittoja :  3 "
   // Number text: a blank before and after the digits.
   EXPECT_TRUE(coloursIn(screen, 2, 15, 1).empty());
   EXPECT_FALSE(coloursIn(screen, 2, 16, 2).empty());

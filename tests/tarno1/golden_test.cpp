@@ -35,8 +35,10 @@ TEST(Tarno1Golden, MainScreenInEachPanelMode) {
       {"idle", 1, ""},
       {"win-shown", 1, R"(Enter ahead "1")"},
       {"doubling", 3, R"(Enter ahead "1" "t" wait 0.5)"},
-      {"double-decided", hiddenSumSeed([](int sum) { return sum >= 8; }), R"(Enter ahead "1" "t" "s")"},
-      {"double-lost", hiddenSumSeed([](int sum) { return sum == 7; }), R"(Enter ahead "1" "t" "s")"},
+      {"double-decided", hiddenSumSeed([](int sum) { return sum >= 8; }),
+       R"(Enter ahead "1" "t" "s")"},
+      {"double-lost", hiddenSumSeed([](int sum) { return sum == 7; }),
+       R"(Enter ahead "1" "t" "s")"},
       {"no-win", losingThrowsSeed(1), "Enter"},
       {"closed", losingThrowsSeed(10), R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)"},
   };

@@ -45,8 +45,8 @@ TEST(Tarno1Pixels, DiceCoverTheirExtentOnly) {
     EXPECT_EQ(maxY, y + 60);
     const struct {
       int dx, dy, colour;
-    } points[] = {{0, 0, 12},  {70, 60, 12}, {85, -10, 12}, {20, -10, 12}, {85, 40, 12},
-                  {35, 5, 4},  {50, -5, 4},  {80, 30, 4},   {15, 15, 15},  {55, 45, 15}};
+    } points[] = {{0, 0, 12}, {70, 60, 12}, {85, -10, 12}, {20, -10, 12}, {85, 40, 12},
+                  {35, 5, 4}, {50, -5, 4},  {80, 30, 4},   {15, 15, 15},  {55, 45, 15}};
     for (const auto& p : points)
       EXPECT_EQ(screen.pixel(x + p.dx, y + p.dy), p.colour) << p.dx << "," << p.dy;
   }

@@ -14,14 +14,14 @@ struct PatternCase {
 TEST(WinTable, FirstFittingPatternPays) {
   const PatternCase cases[] = {
       {6, 6, 6, WinClass::SixSixSix, 200},  // 40 x stake, not the 12 of three equal
-      {2, 2, 2, WinClass::ThreeEqual, 60},  {1, 1, 1, WinClass::ThreeEqual, 60},
-      {6, 6, 1, WinClass::SixSixAny, 25},   {6, 6, 5, WinClass::SixSixAny, 25},
-      {4, 5, 6, WinClass::Straight, 15},    // a straight, not "? - ? - 6"
-      {1, 2, 3, WinClass::Straight, 15},    {3, 2, 1, WinClass::Straight, 15},
-      {6, 5, 4, WinClass::Straight, 15},    {5, 4, 3, WinClass::Straight, 15},
-      {1, 1, 6, WinClass::AnyAnySix, 5},    {5, 6, 6, WinClass::AnyAnySix, 5},
-      {6, 1, 6, WinClass::AnyAnySix, 5},    {1, 3, 2, WinClass::None, 0},
-      {6, 1, 1, WinClass::None, 0},         {2, 4, 5, WinClass::None, 0},
+      {2, 2, 2, WinClass::ThreeEqual, 60}, {1, 1, 1, WinClass::ThreeEqual, 60},
+      {6, 6, 1, WinClass::SixSixAny, 25},  {6, 6, 5, WinClass::SixSixAny, 25},
+      {4, 5, 6, WinClass::Straight, 15},  // a straight, not "? - ? - 6"
+      {1, 2, 3, WinClass::Straight, 15},   {3, 2, 1, WinClass::Straight, 15},
+      {6, 5, 4, WinClass::Straight, 15},   {5, 4, 3, WinClass::Straight, 15},
+      {1, 1, 6, WinClass::AnyAnySix, 5},   {5, 6, 6, WinClass::AnyAnySix, 5},
+      {6, 1, 6, WinClass::AnyAnySix, 5},   {1, 3, 2, WinClass::None, 0},
+      {6, 1, 1, WinClass::None, 0},        {2, 4, 5, WinClass::None, 0},
   };
   for (const PatternCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << "-" << c.middle << "-" << c.right);
@@ -55,8 +55,8 @@ TEST(Stake, FittedThenTakenCreditFirst) {
       {{0, 10, 3}, {0, 7, 3}},   // no credit: all from the winnings
   };
   for (const StakeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.before.credit << "/" << c.before.winnings << "/"
-                                    << c.before.stake);
+    SCOPED_TRACE(testing::Message()
+                 << c.before.credit << "/" << c.before.winnings << "/" << c.before.stake);
     shell::Wallet wallet = c.before;
     fitStake(wallet);
     takeStake(wallet);
@@ -68,9 +68,9 @@ TEST(Stake, FittedThenTakenCreditFirst) {
 
 TEST(Stake, KeyWrapsAndFallsBackToOne) {
   const StakeCase cases[] = {
-      {{50, 0, 1}, {50, 0, 2}}, {{50, 0, 4}, {50, 0, 5}}, {{50, 0, 5}, {50, 0, 1}},
-      {{1, 2, 3}, {1, 2, 1}},   // 4 is above credit + winnings 3
-      {{1, 3, 3}, {1, 3, 4}},   // 4 is just affordable
+      {{50, 0, 1}, {50, 0, 2}},  {{50, 0, 4}, {50, 0, 5}},
+      {{50, 0, 5}, {50, 0, 1}},  {{1, 2, 3}, {1, 2, 1}},  // 4 is above credit + winnings 3
+      {{1, 3, 3}, {1, 3, 4}},                             // 4 is just affordable
       {{50, 0, 10}, {50, 0, 1}},  // a stake raised by a code drops back to 1
   };
   for (const StakeCase& c : cases) {

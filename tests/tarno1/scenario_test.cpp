@@ -1,10 +1,10 @@
 // Whole turns of tarno1 played through the replay machine with force keys.
+#include "scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "scenario.h"
 
 namespace tarno1::scenario {
 namespace {
@@ -115,10 +115,10 @@ TEST(Tarno1Machine, ClosesWhenTheMoneyRunsOut) {
   EXPECT_EQ(colourAt(run, 21, 3), 8);   // start unlit
   EXPECT_EQ(colourAt(run, 23, 3), 13);  // quit lit
   // The closing tune, its notes in order (rests between them).
-  const double tune[] = {noteHz(kDivisorB, 2),      noteHz(kDivisorE, 3), noteHz(kDivisorB, 2),
-                         noteHz(kDivisorE, 3),      noteHz(kDivisorB, 2), noteHz(kDivisorE, 3),
-                         noteHz(kDivisorB, 2),      noteHz(kDivisorG, 2), noteHz(kDivisorFSharp, 2),
-                         noteHz(kDivisorE, 2),      noteHz(kDivisorD, 2), noteHz(kDivisorE, 2)};
+  const double tune[] = {noteHz(kDivisorB, 2), noteHz(kDivisorE, 3), noteHz(kDivisorB, 2),
+                         noteHz(kDivisorE, 3), noteHz(kDivisorB, 2), noteHz(kDivisorE, 3),
+                         noteHz(kDivisorB, 2), noteHz(kDivisorG, 2), noteHz(kDivisorFSharp, 2),
+                         noteHz(kDivisorE, 2), noteHz(kDivisorD, 2), noteHz(kDivisorE, 2)};
   std::vector<double> played;
   for (const auto& s : run.sounds)
     if (s.frequencyHz > 0) played.push_back(s.frequencyHz);
@@ -136,8 +136,8 @@ TEST(Tarno1Machine, ManyThrowsWarnAboveTwentyAndBelowThirty) {
   struct Case {
     int codes;
     int throws;
-    int warningTones;  // one at each Idle wait with 21-29 throws
-    bool warningShown; // the text stays until the next turn clears it
+    int warningTones;   // one at each Idle wait with 21-29 throws
+    bool warningShown;  // the text stays until the next turn clears it
   } const cases[] = {{3, 20, 0, false}, {4, 25, 1, true}, {5, 30, 1, true}, {6, 35, 1, true}};
   for (const Case& c : cases) {
     std::string script = R"("h" "h" "h" "h")";
@@ -159,8 +159,8 @@ TEST(Tarno1Cheats, TypedCodes) {
     const char* stake;   // row 2 column 38
     bool oldMessage;
   } const cases[] = {
-      {R"(Alt+245 "zev")", " 50 ", " 1 ", true},        // an old code: only the message
-      {R"(Alt+245 "ZEV")", " 50 ", " 1 ", false},       // upper case does nothing
+      {R"(Alt+245 "zev")", " 50 ", " 1 ", true},   // an old code: only the message
+      {R"(Alt+245 "ZEV")", " 50 ", " 1 ", false},  // upper case does nothing
       {R"(Alt+245 "gez" "qaf")", " 150 ", " 1 ", false},
       {R"(Alt+245 "hox" "zuj")", " 50 ", " 6 ", false},
       {R"(Alt+245 "hox" "ZUJ")", " 50 ", " 1 ", false},
@@ -215,8 +215,8 @@ TEST(Tarno1DoubleUp, ShownDiceAndUnlimitedFlag) {
   for (int i = 0; i < 3; ++i) dice.next();
   const int first = dice.next(), second = dice.next();
   // "vix" shows the hidden dice, "xet" lifts the forced payout.
-  const Played run = runGame(
-      R"(Alt+245 "jiq" "vix" Alt+245 "jiq" "xet" Enter ahead "1" "t" "s")", seed);
+  const Played run =
+      runGame(R"(Alt+245 "jiq" "vix" Alt+245 "jiq" "xet" Enter ahead "1" "t" "s")", seed);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
   EXPECT_EQ(textAt(run, 10, 2, 6), num(first) + num(second));
   EXPECT_EQ(colourAt(run, 10, 3), 8);
