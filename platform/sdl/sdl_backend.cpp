@@ -97,6 +97,8 @@ class SdlBackend final : public Backend {
  private:
   // Handles every queued event and presents when due; never waits.
   void pumpEvents();
+  // Handles the events SDL has queued already, without asking the host.
+  void takeQueuedEvents();
   void handleEvent(const SDL_Event& event);
   // Pumps events until `done()` holds or the clock reaches `deadline`,
   // sleeping in the event wait in between.
@@ -266,30 +268,49 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::pumpEvents() {
+  SDL_PumpEvents();
+  takeQueuedEvents();
+}
+
+void SdlBackend::takeQueuedEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) handleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    handleEvent(event);
+  }
   checkQuit();
 }
 
 template <typename Done>
 void SdlBackend::waitUntil(double deadline, Done done) {
+  // The event wait gathers what the host has sent before it sleeps, so the
+  // loop pumps only there: an idle frame costs two looks at the X connection.
+  bool looked = false;
   for (;;) {
-    pumpEvents();
+    checkQuit();
     presentIfDue(false);
     if (done()) return;
     const double t = now();
-    if (t >= deadline) return;
+    if (t >= deadline) {
+      // A wait that is over at once still keeps the window alive.
+      if (!looked) pumpEvents();
+      return;
+    }
+    looked = true;
     double wake = deadline;
     if (screen_ != nullptr && screen_->hasBlinkingCells()) wake = std::min(wake, nextBlinkChange(t));
     const double remaining = wake - t;
     if (remaining < 0.001) {
+      pumpEvents();
       std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
       continue;
     }
     const int timeoutMs =
         static_cast<int>(std::min<double>(kLongestSleepMs, std::floor(remaining * 1000.0)));
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) handleEvent(event);
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+      handleEvent(event);
+      takeQueuedEvents();
+    }
   }
 }
 
