@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The real game programs in a real SDL window on a private Xvfb display,
+# played with real X key events and checked through window screenshots, the
+# files they write, their sound output and their exit status.
+#   games_test.sh tumpa PROGRAM OHJEET
+#   games_test.sh tarno1 PROGRAM OHJEET
+# Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
+set -uo pipefail
+
+case_name=${1:?usage: games_test.sh CASE PROGRAM OHJEET}
+program=${2:?usage: games_test.sh CASE PROGRAM OHJEET}
+ohjeet=${3:?usage: games_test.sh CASE PROGRAM OHJEET}
+program=$(realpath "$program")
+
+for tool in Xvfb xdotool import convert identify; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varkon-e2e-games.XXXXXX")
+play="$work/play"
+mkdir -p "$play"
+cp "$ohjeet" "$play/ohjeet.txt"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill -TERM "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# A step the rest of the run depends on.
+fatal() {
+  echo "FAIL: $*"
+  [[ -s "$work/stderr" ]] && sed 's/^/  game: /' "$work/stderr"
+  exit 1
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$work/display" ]] || { cat "$work/xvfb.err"; fatal "Xvfb did not start"; }
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Starts the game in its play directory with real (disk) audio and waits for
+# its window, named after the game.
+start_game() {
+  local title=$1
+  (cd "$play" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$work/audio.raw" "$program") >"$work/stdout" 2>"$work/stderr" &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -1)
+  [[ -n "$window" ]] || fatal "no $title window appeared"
+}
+
+# Real key events (XTEST) to the window that has the focus: the game's.
+keys() { xdotool key --delay 40 "$@"; }
+
+# A screenshot of the window, and where the 640x350 frame lies in it (the
+# largest centred 4:3 rectangle).
+shoot() {
+  shot="$work/shot.png"
+  import -window "$window" "$shot" 2>/dev/null || return 1
+  local w h
+  read -r w h < <(identify -format '%w %h' "$shot")
+  if ((w * 3 > h * 4)); then
+    frame_h=$h
+    frame_w=$((h * 4 / 3))
+  else
+    frame_w=$w
+    frame_h=$((w * 3 / 4))
+  fi
+  frame_x=$(((w - frame_w) / 2))
+  frame_y=$(((h - frame_h) / 2))
+}
+
+# The colour (RRGGBB) of frame pixel x,y in the last screenshot.
+frame_pixel() {
+  local x=$((frame_x + (2 * $1 + 1) * frame_w / 1280))
+  local y=$((frame_y + (2 * $2 + 1) * frame_h / 700))
+  convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
+}
+
+# The colour (RRGGBB) in the middle of text cell row,column (from 1).
+cell_pixel() { frame_pixel $((($2 - 1) * 8 + 4)) $((($1 - 1) * 14 + 7)); }
+
+# The colours (RRGGBB, one per line) shown in text cells row, columns c1..c2.
+cell_colours() {
+  local row=$1 c1=$2 c2=$3
+  local x0=$((frame_x + (c1 - 1) * 8 * frame_w / 640))
+  local x1=$((frame_x + c2 * 8 * frame_w / 640))
+  local y0=$((frame_y + (row - 1) * 14 * frame_h / 350))
+  local y1=$((frame_y + row * 14 * frame_h / 350))
+  convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info: |
+    grep -o '#[0-9A-Fa-f]\{6\}' | cut -c2- | tr a-f A-F
+}
+
+# True when the cells row, c1..c2 show every one of the given colours.
+cells_show() {
+  local row=$1 c1=$2 c2=$3
+  shift 3
+  local colours
+  colours=$(cell_colours "$row" "$c1" "$c2")
+  for colour in "$@"; do grep -qx "$colour" <<<"$colours" || return 1; done
+}
+
+# Waits (up to $1 seconds) until the command after it holds on a fresh screenshot.
+wait_for_screen() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS <= deadline)); do
+    shoot && "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits (up to $1 seconds) for the game to end; its status goes to $game_status.
+wait_for_exit() {
+  local deadline=$((SECONDS + $1))
+  [[ -z "$game_pid" ]] && return 0
+  game_status="still running"
+  while ((SECONDS <= deadline)); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid"
+      game_status=$?
+      game_pid=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# True when the disk audio file holds sound: float samples, silence is zero.
+audio_sounded() {
+  [[ -s "$work/audio.raw" ]] && (($(tr -d '\000' <"$work/audio.raw" | head -c 4096 | wc -c) > 0))
+}
+
+pixel_is() { [[ "$(frame_pixel "$1" "$2")" == "$3" ]]; }
+cell_is() { [[ "$(cell_pixel "$1" "$2")" == "$3" ]]; }
+
+# EGA colours as the window shows them.
+BLACK=000000 BLUE=0000AA CYAN=00AAAA RED=AA0000 MAGENTA=AA00AA GREY=AAAAAA
+DARK_GREY=555555 LIGHT_RED=FF5555 LIGHT_MAGENTA=FF55FF LIGHT_CYAN=55FFFF YELLOW=FFFF55 WHITE=FFFFFF
+BACKGROUND_32=550000 BACKGROUND_8=000055
+
+case "$case_name" in
+  tumpa)
+    start_display
+    start_game tumpa
+    # The title: grey screen, the "ALKURAHAT" box, the cyan row of half blocks.
+    wait_for_screen 10 cell_is 25 1 "$GREY" || fatal "no grey title screen (corner cell $(cell_pixel 25 1))"
+    cells_show 11 35 43 "$LIGHT_CYAN" "$GREY" || fail "title: ALKURAHAT is not light cyan on grey"
+    cells_show 10 33 49 "$YELLOW" || fail "title: the box is not yellow"
+    # The upper half of a "▀" cell of the row at (15,22).
+    pixel_is $((29 * 8 + 4)) $((14 * 14 + 3)) "$CYAN" || fail "title: the row of 38 ▀ is not cyan"
+    pixel_is $((29 * 8 + 4)) $((14 * 14 + 11)) "$GREY" || fail "title: below the ▀ row is not grey"
+    # Enter starts the game; the title drops one of two keys read in a tick,
+    # so Enter is given again until the game screen is there.
+    for _ in 1 2 3 4 5; do
+      keys Return
+      wait_for_screen 2 cell_is 23 62 "$MAGENTA" && break
+    done
+    cell_is 23 62 "$MAGENTA" || fatal "Enter on the title: no game screen (keys bar $(cell_pixel 23 62))"
+    cell_is 13 5 "$BLACK" || fail "game screen: a card is shown before the deal"
+    cells_show 2 4 15 "$BLUE" || fail "game screen: the PELIT box is not blue"
+    # One round: deal, stand.
+    keys Return
+    wait_for_screen 5 cell_is 13 5 "$WHITE" || fail "the deal shows no player's card"
+    keys r
+    sleep 1
+    shoot || fatal "no screenshot after standing"
+    cell_is 13 5 "$WHITE" || fail "after standing: no white card face at the player's card (row 13)"
+    cell_is 19 3 "$WHITE" || fail "after standing: the player's card has no white border (row 19)"
+    cell_is 5 5 "$WHITE" || fail "after standing: no white card face at the dealer's card (row 5)"
+    for column in 6 16 24 32 40 50 62 70; do
+      cell_is 23 "$column" "$MAGENTA" || fail "keys bar: cell 23,$column is $(cell_pixel 23 "$column"), not magenta"
+    done
+    cell_is 23 2 "$DARK_GREY" || fail "keys bar row: column 2 is $(cell_pixel 23 2), not dark grey"
+    # A win waits for "v" (a round without a win ignores it); "q" is ignored
+    # while "TUPLAATKO ?" waits, so "v" is given until the program ends.
+    for _ in $(seq 8); do
+      keys v
+      sleep 1.5
+      keys q
+      wait_for_exit 2 && break
+    done
+    wait_for_exit 1
+    [[ "$game_status" == 0 ]] || fail "q: exit status $game_status, expected 0"
+    [[ -e "$work/audio.raw" ]] || fail "no audio output was opened"
+    ;;
+  tarno1)
+    start_display
+    start_game tarno1
+    # Title (after the start-up check): "ALKURAHAT" in yellow on black.
+    wait_for_screen 10 cells_show 11 34 43 "$YELLOW" "$BLACK" || fatal "no tarno1 title screen"
+    cells_show 13 20 30 "$CYAN" || fail "title: Versio 1.25 is not cyan"
+    [[ -e "$play/rek.lst" ]] || fail "start-up: rek.lst was not created"
+    [[ -e "$play/tarenk1.lst" ]] || fail "start-up: tarenk1.lst was not created"
+    keys Return
+    wait_for_screen 5 cells_show 22 24 60 "$MAGENTA" || fatal "Enter on the title: no name entry"
+    xdotool type --delay 60 "matti"
+    wait_for_screen 5 cells_show 23 27 31 "$LIGHT_RED" || fail "name entry: the name is not shown in light red"
+    keys Return
+    # The main screen: frame lines in dark grey, boxes in grey, the menu lit.
+    wait_for_screen 5 pixel_is 320 40 "$DARK_GREY" || fatal "no main screen (frame line $(frame_pixel 320 40))"
+    pixel_is 320 0 "$DARK_GREY" || fail "main screen: the outline at the top is $(frame_pixel 320 0)"
+    pixel_is 0 200 "$DARK_GREY" || fail "main screen: the outline at the left is $(frame_pixel 0 200)"
+    pixel_is 320 275 "$DARK_GREY" || fail "main screen: the line at y 275 is $(frame_pixel 320 275)"
+    pixel_is 205 20 "$DARK_GREY" || fail "main screen: the line at x 205 is $(frame_pixel 205 20)"
+    pixel_is 320 42 "$GREY" || fail "main screen: the playing field box is $(frame_pixel 320 42)"
+    pixel_is 320 39 "$BLACK" || fail "main screen: above the frame line is $(frame_pixel 320 39)"
+    cells_show 21 3 12 "$LIGHT_MAGENTA" || fail "main screen: Käynnistys is not lit"
+    cells_show 22 23 32 "$LIGHT_MAGENTA" || fail "main screen: Heitot is not lit"
+    cells_show 21 23 33 "$DARK_GREY" || fail "main screen: Voitonmaksu is lit before a win"
+    # A turn of one throw; keys during the throw would be read as force keys,
+    # so "q" waits for the throw count.
+    keys Return
+    wait_for_screen 10 cells_show 19 3 12 "$BLUE" || fatal "the throw never finished (no '1. heitto')"
+    pixel_is 320 40 "$DARK_GREY" || fail "after the throw: the frame line is $(frame_pixel 320 40)"
+    keys q
+    wait_for_screen 15 cells_show 20 23 56 "$LIGHT_CYAN" "$BACKGROUND_32" || fatal "q: no end screen"
+    keys q
+    wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q on the end screen: no farewell flag"
+    pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
+    pixel_is 600 30 "$BACKGROUND_8" || fail "farewell: the background is $(frame_pixel 600 30)"
+    keys x
+    wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
+    keys x
+    wait_for_exit 10 || fatal "the program did not end after the news screen"
+    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    # The list and the log: one finished game logged, the list rewritten.
+    [[ -s "$play/tarenk1.lst" ]] || fail "tarenk1.lst is missing or empty"
+    list_lines=$(tr -cd '\n' <"$play/tarenk1.lst" | wc -c)
+    [[ "$list_lines" == 50 ]] || fail "tarenk1.lst has $list_lines lines, expected 50"
+    log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
+    [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+    audio_sounded || fail "the audio output stayed silent"
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+((failures == 0)) || exit 1
+echo "PASS: $case_name"
