@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -394,4 +395,44 @@ TEST_F(FlowTest, UnwritableListAndLogAreSkippedSilently) {
   EXPECT_EQ(Shown(readBytes("end.txt")).at(18, 23, 10), cp("SINÄ:MATTI"_cp));
   EXPECT_EQ(Shown(result.text).at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
   EXPECT_TRUE(std::filesystem::is_directory("tarenk1.lst"));
+}
+
+// The real program killed at random moments of a whole game and its
+// farewell: the list file is always the whole old or the whole new list.
+TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
+  const std::string binary = std::string(VARKON_BINARY_DIR) + "/games/tarno1/tarno1";
+  ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
+  std::ofstream("game.txt") << kToEndScreen << " " << kFarewell << "\n";
+  auto start = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::execl(binary.c_str(), binary.c_str(), "--replay", "game.txt", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return child;
+  };
+  std::vector<shell::RecordEntry> entries;
+  for (int i = 0; i < 50; ++i) entries.push_back({"VANHA " + std::to_string(i), -100 - i});
+  writeList(entries);
+  const std::string oldBytes = readBytes("tarenk1.lst");
+  int status = 0;
+  ::waitpid(start(), &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string newBytes = readBytes("tarenk1.lst");
+  ASSERT_NE(newBytes, oldBytes);
+
+  std::mt19937 random(7);
+  int killedBeforeTheEnd = 0;
+  for (int round = 0; round < 40; ++round) {
+    writeList(entries);
+    const pid_t child = start();
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 35000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) ++killedBeforeTheEnd;
+    const std::string bytes = readBytes("tarenk1.lst");
+    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
+        << "round " << round << ": " << bytes.size();
+  }
+  EXPECT_GT(killedBeforeTheEnd, 0);
 }
