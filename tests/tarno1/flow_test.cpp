@@ -14,8 +14,10 @@
 #include <sstream>
 #include <thread>
 
+#include "games/tarno1/rules.h"
 #include "games/tarno1/startup.h"
 #include "platform/cp437.h"
+#include "platform/random.h"
 #include "platform/replay/replay.h"
 #include "shell/game_log.h"
 #include "shell/records.h"
@@ -435,4 +437,30 @@ TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
         << "round " << round << ": " << bytes.size();
   }
   EXPECT_GT(killedBeforeTheEnd, 0);
+}
+
+// "+" at the NoWin wait: name entry at once for a new game, no title screen.
+TEST_F(FlowTest, PlusAfterATurnWithoutWinAsksTheNameAgain) {
+  // A seed whose first throw wins nothing.
+  std::uint64_t seed = 1;
+  for (;; ++seed) {
+    platform::Random random(seed);
+    int dice[3];
+    for (int& d : dice) d = 1 + static_cast<int>(6 * random.next());
+    if (tarno1::findPattern(dice[0], dice[1], dice[2]) == tarno1::WinClass::None) break;
+  }
+  platform::ReplayOptions options;
+  options.scriptText = R"(Enter "matti" Enter Enter "+" text name.txt "kalle" Enter "q" "t")";
+  options.seed = seed;
+  const auto result = platform::runReplay(options, tarno1::runTarno1);
+  EXPECT_EQ(result.exitCode, 0);
+  const Shown name(readBytes("name.txt"));
+  EXPECT_EQ(name.at(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
+  EXPECT_EQ(name.at(2, 5, 5), "PELIT");  // over the game screen, not the title
+  const Shown stats(result.text);
+  EXPECT_EQ(stats.at(10, 26, 3), " 2 ");  // two games started
+  EXPECT_EQ(stats.at(8, 26, 3), " 1 ");   // one throw
+  const auto log = logLines();
+  ASSERT_EQ(log.size(), 1u);  // only the second game ended
+  EXPECT_TRUE(log[0].starts_with("KALLE\x10")) << log[0];
 }
