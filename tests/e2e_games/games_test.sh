@@ -65,6 +65,8 @@ start_game() {
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -1)
   [[ -n "$window" ]] || fatal "no $title window appeared"
+  # The keys go to the focused window, whatever the pointer does.
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
 
 # Real key events (XTEST) to the window that has the focus: the game's.
@@ -180,6 +182,10 @@ case "$case_name" in
     cell_is 23 62 "$MAGENTA" || fatal "Enter on the title: no game screen (keys bar $(cell_pixel 23 62))"
     cell_is 13 5 "$BLACK" || fail "game screen: a card is shown before the deal"
     cells_show 2 4 15 "$BLUE" || fail "game screen: the PELIT box is not blue"
+    # The stake key: stake 2 with its note, and the payout table for it.
+    keys p
+    wait_for_screen 5 cells_show 5 50 58 "$YELLOW" || fail "p: no payout table in yellow"
+    cells_show 11 50 60 "$YELLOW" || fail "p: the payout table has no line on row 11"
     # One round: deal, stand.
     keys Return
     wait_for_screen 5 cell_is 13 5 "$WHITE" || fail "the deal shows no player's card"
@@ -203,7 +209,7 @@ case "$case_name" in
     done
     wait_for_exit 1
     [[ "$game_status" == 0 ]] || fail "q: exit status $game_status, expected 0"
-    [[ -e "$work/audio.raw" ]] || fail "no audio output was opened"
+    audio_sounded || fail "the audio output stayed silent (the stake note)"
     ;;
   tarno1)
     start_display
