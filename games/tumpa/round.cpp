@@ -252,7 +252,8 @@ void collectWin(platform::Machine& machine, Session& session, Game& game) {
   }
   fillRow(screen, 21, 7);
   clearArea(screen, 19, 19, 28, 51);
-  drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
+  // Deliberate: the keys bar is not redrawn here; it keeps the keys of the
+  // win until the next deal redraws it.
 }
 
 void playGame(platform::Machine& machine, Session& session, Game& game) {

@@ -175,7 +175,12 @@ TEST(TumpaScenario, DrawingToTwentyOneWithFourCardsAndCollecting) {
   EXPECT_EQ(played.text(2, 10, 4), " 49 ");
   EXPECT_EQ(played.text(21, 1, 80), std::string(80, ' '));
   EXPECT_EQ(played.colour(21, 5), "77");
-  EXPECT_EQ(played.colour(23, 64), "5F");  // back before a deal
+  // Collecting does not redraw the keys bar: it still shows the keys of the win
+  // while the game waits for the next deal.
+  EXPECT_EQ(played.colour(23, 8), "5F");   // TUPLAUS
+  EXPECT_EQ(played.colour(23, 52), "5F");  // VOITMAKSU
+  EXPECT_EQ(played.colour(23, 64), "5D");  // PANOS
+  EXPECT_EQ(played.colour(23, 71), "5D");  // JAKO
   // Counted up and collected: three clicks each way ("mfmst250o5l64 c").
   EXPECT_EQ(countSounds(played.sounds(), 240.0 / 250 / 64 / 2, 1193182.0 / (18078 >> 5)), 6);
 }
@@ -204,7 +209,9 @@ TEST(TumpaScenario, DoubleUpWonAboveOneHundredIsCollectedAtOnce) {
   EXPECT_EQ(played.text(19, 28, 24), std::string(24, ' '));  // the remark is gone
   // The last double-up card stays turned at rows 11-17.
   EXPECT_EQ(played.colour(11, 35).substr(0, 1), "7");
-  EXPECT_EQ(played.colour(23, 64), "5F");
+  // The keys bar keeps the keys of the turned card.
+  EXPECT_EQ(played.colour(23, 8), "5F");
+  EXPECT_EQ(played.colour(23, 64), "5D");
   // The rising tones of each double-up start, six times.
   EXPECT_EQ(countSounds(played.sounds(), 0.9 / 18.2, 900), 6);
 }
