@@ -53,7 +53,8 @@ start_display() {
     sleep 0.05
   done
   [[ -s "$work/display" ]] || { cat "$work/xvfb.err"; fatal "Xvfb did not start"; }
-  export DISPLAY=":$(head -1 "$work/display")"
+  DISPLAY=":$(head -1 "$work/display")"
+  export DISPLAY
 }
 
 # Starts the game in its play directory with real (disk) audio and waits for
@@ -158,7 +159,7 @@ pixel_is() { [[ "$(frame_pixel "$1" "$2")" == "$3" ]]; }
 cell_is() { [[ "$(cell_pixel "$1" "$2")" == "$3" ]]; }
 
 # EGA colours as the window shows them.
-BLACK=000000 BLUE=0000AA CYAN=00AAAA RED=AA0000 MAGENTA=AA00AA GREY=AAAAAA
+BLACK=000000 BLUE=0000AA CYAN=00AAAA MAGENTA=AA00AA GREY=AAAAAA
 DARK_GREY=555555 LIGHT_RED=FF5555 LIGHT_MAGENTA=FF55FF LIGHT_CYAN=55FFFF YELLOW=FFFF55 WHITE=FFFFFF
 BACKGROUND_32=550000 BACKGROUND_8=000055
 

@@ -44,6 +44,7 @@ case "$case_name" in
     mkdir -p "$fake/data" "$fake/games/tarno1" "$fake/games/tumpa" "$fake/games/kivo"
     printf 'instructions\r\n' >"$fake/data/ohjeet.txt"
     for game in tarno1 tumpa; do
+      # shellcheck disable=SC2016 # $# and $(pwd) belong to the stand-in
       printf '#!/bin/sh\necho "%s $# $(pwd)" >>"%s/started"\n' "$game" "$work" >"$fake/games/$game/$game"
       chmod +x "$fake/games/$game/$game"
     done
@@ -135,7 +136,8 @@ case "$case_name" in
       sleep 0.05
     done
     [[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(head -1 "$work/display")"
+    DISPLAY=":$(head -1 "$work/display")"
+    export DISPLAY
     # tarno1 in its play directory: it makes its list and log there.
     env -u XDG_DATA_HOME HOME="$work/home" XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=x11 \
       SDL_AUDIODRIVER=dummy "$play_sh" "$build_dir" tarno1 >"$work/out" 2>"$work/err" &
