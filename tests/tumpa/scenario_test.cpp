@@ -11,6 +11,7 @@
 
 #include "games/tumpa/game.h"
 #include "platform/cp437.h"
+#include "platform/random.h"
 #include "platform/replay/replay.h"
 
 namespace tumpa {
@@ -322,6 +323,135 @@ TEST(TumpaScenario, QuitBeforeADealEndsTheProgramWithoutAWipe) {
   const Played played = runTumpa(1, R"(Enter "q" Enter)");
   EXPECT_EQ(played.result.exitCode, 3) << played.result.error;
   EXPECT_EQ(countSounds(played.sounds(), 0.0625, 0.0), 0);
+}
+
+TEST(TumpaScenario, EachSoundObeysItsSetting) {
+  // Stake 2, a points win of 3 doubled to 6 and won on a small card.
+  struct Case {
+    std::string settingsKeys;  // typed into the settings bar before the deal
+    bool sounds;
+    bool music;
+  };
+  const std::vector<Case> cases = {
+      {"", true, true},
+      {R"("6" "2")", false, true},
+      {R"("4" "2")", true, false},
+      {R"("6" "2" "6" "2")", false, false},
+  };
+  const double clickHz = 1193182.0 / (18078 >> 5);      // o5 c
+  const double stakeNoteHz = 1193182.0 / (14463 >> 4);  // o4 e, stake 2
+  const double wonTuneHz = 1193182.0 / (18078 >> 1);    // o1 c, first note of the won tune
+  for (const Case& c : cases) {
+    const std::string script = "Enter \"a\" " + c.settingsKeys + R"( Enter "p" Enter "l" "r" "t" "p")";
+    const Played played = runTumpa(1, script);
+    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.text(2, 72, 3), " 0 ") << script;
+    const std::vector<Played::Sound> sounds = played.sounds();
+    int clicks = 0;
+    for (const Played::Sound& s : sounds)
+      if (std::abs(s.frequency - clickHz) < 0.5) ++clicks;
+    // Three steps up to the win and three more doubling it.
+    EXPECT_EQ(clicks, c.sounds ? 6 : 0) << script;
+    EXPECT_EQ(countSounds(sounds, 240.0 / 200 / 16 * 7 / 8, stakeNoteHz), c.sounds ? 1 : 0) << script;
+    for (int f = 100; f <= 900; f += 200)
+      EXPECT_EQ(countSounds(sounds, f / 1000.0 / 18.2, f), c.music ? 1 : 0) << script << " " << f;
+    int wonNotes = 0;
+    for (const Played::Sound& s : sounds)
+      if (std::abs(s.frequency - wonTuneHz) < 0.5) ++wonNotes;
+    EXPECT_EQ(wonNotes, c.music ? 1 : 0) << script;
+    // The count pauses obey neither setting: at speed 2 both counts are built
+    // for 3 mk, 1 + 28 sixty-fourths at tempo 220 per step.
+    double pauseSeconds = 0.0;
+    for (const Played::Sound& s : sounds)
+      if (s.frequency == 0.0 && std::abs(s.duration - 240.0 / 220 / 64) < 0.0005) pauseSeconds += s.duration;
+    EXPECT_NEAR(pauseSeconds, 240.0 / 220 / 64 * 6 * 29, 0.02) << script;
+  }
+}
+
+TEST(TumpaScenario, BustRumbleSoundsWithSoundsAndMusicOff) {
+  const Played played = runTumpa(3, R"(Enter "a" "6" "2" "6" "2" Enter Enter "l" "l")");
+  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  const std::vector<Played::Sound> sounds = played.sounds();
+  for (int f = 80; f >= 40; --f) EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
+}
+
+// The double-up prompt as the player sees it after n ticks: the scroll text
+// from position p at column 55 (what a shorter piece does not cover stays),
+// "SUURI" and "PIENI" taking turns every five ticks at column 30.
+std::string promptAfterTicks(int ticks) {
+  const std::string scroll = "                     PIENI A, 1, 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, J, Q, K ";
+  std::string row(80, ' ');
+  int p = 20;
+  int b = 0;
+  for (int tick = 0; tick < ticks; ++tick) {
+    ++p;
+    ++b;
+    if (b > 10) b = 1;
+    if (p <= static_cast<int>(scroll.size())) {
+      const std::string piece = scroll.substr(static_cast<std::size_t>(p - 1), 23);
+      row.replace(54, piece.size(), piece);
+    }
+    row.replace(29, 11, b <= 5 ? "SUURI      " : "      PIENI");
+    if (p > 75) p = 0;
+  }
+  return row.substr(29, 48);  // columns 30-77
+}
+
+TEST(TumpaScenario, DoubleUpPromptScrollsAndBlinksTickByTick) {
+  bool sawSuuri = false;
+  bool sawPieni = false;
+  bool sawWrap = false;
+  for (const char* wait : {"0.35", "0.9", "3.3", "6.3", "6.6", "9.9"}) {
+    const Played played = runTumpa(1, std::string(R"(Enter Enter "l" "r" "t" wait )") + wait);
+    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    // Each tick ends with the pause "mft70p32".
+    const int ticks = countSounds(played.sounds(), 240.0 / 70 / 32, 0.0);
+    ASSERT_GT(ticks, 0) << wait;
+    EXPECT_EQ(played.text(21, 30, 48), promptAfterTicks(ticks)) << ticks << " ticks";
+    EXPECT_EQ(played.colour(21, 30 + (((ticks - 1) % 10) < 5 ? 0 : 6)), "5E") << ticks << " ticks";
+    EXPECT_EQ(played.colour(21, 55), "5C") << ticks << " ticks";
+    const int b = (ticks - 1) % 10 + 1;
+    (b <= 5 ? sawSuuri : sawPieni) = true;
+    if (ticks > 57) sawWrap = true;
+  }
+  EXPECT_TRUE(sawSuuri && sawPieni && sawWrap);
+}
+
+TEST(TumpaScenario, TitleCardBackBouncesAlongTheStrip) {
+  bool sawRightTurn = false;
+  bool sawLeftTurn = false;
+  for (const char* wait : {"0.2", "1.2", "2.0", "3.1", "5.0"}) {
+    const Played played = runTumpa(5, std::string("wait ") + wait);
+    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    // Each tick ends with the pause "mft60p64.".
+    const int ticks = countSounds(played.sounds(), 240.0 / 60 / 64 * 1.5, 0.0);
+    ASSERT_GT(ticks, 0) << wait;
+    // x from 30 by 8; above 55 it turns back by 6, below 10 it turns forward
+    // by 2 or 3 from a new random number.
+    platform::Random random(5);
+    int x = 30;
+    int dx = 8;
+    for (int tick = 0; tick < ticks; ++tick) {
+      x += dx;
+      if (x > 55) {
+        dx = -6;
+        sawRightTurn = true;
+      }
+      if (x < 10) {
+        dx = 2 + static_cast<int>(2 * random.next());
+        sawLeftTurn = true;
+      }
+    }
+    std::string expected(70, ' ');
+    expected.replace(static_cast<std::size_t>(x + 3 - 6), 7, 7, '#');
+    std::string seen;
+    for (int col = 6; col <= 75; ++col) seen += played.text(16, col, 1) == "▄" ? "#" : played.text(16, col, 1);
+    EXPECT_EQ(seen, expected) << ticks << " ticks";
+    EXPECT_EQ(played.colour(16, x + 3), "8B") << ticks << " ticks";
+    EXPECT_EQ(played.colour(23, x + 3), "8B") << ticks << " ticks";
+    EXPECT_EQ(played.text(19, x + 3, 7), "▒▓▓V▓▓▒") << ticks << " ticks";
+  }
+  EXPECT_TRUE(sawRightTurn && sawLeftTurn);
 }
 
 }  // namespace
