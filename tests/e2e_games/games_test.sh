@@ -11,6 +11,7 @@ case_name=${1:?usage: games_test.sh CASE PROGRAM OHJEET}
 program=${2:?usage: games_test.sh CASE PROGRAM OHJEET}
 ohjeet=${3:?usage: games_test.sh CASE PROGRAM OHJEET}
 program=$(realpath "$program")
+[[ -f "$ohjeet" ]] || { echo "FAIL: $ohjeet is missing (it is built with the instructions_file target)"; exit 1; }
 
 for tool in Xvfb xdotool import convert identify; do
   if ! command -v "$tool" >/dev/null 2>&1; then
