@@ -454,5 +454,31 @@ TEST(TumpaScenario, TitleCardBackBouncesAlongTheStrip) {
   EXPECT_TRUE(sawRightTurn && sawLeftTurn);
 }
 
+TEST(TumpaScenario, StakeKeyPlaysItsNoteAndPrintsTheTableForTheNewStake) {
+  struct Case {
+    int presses;
+    std::string stake;
+    std::string pointsWin;  // the PISTEVOITTO line's amount
+    int divisor;            // of the note: o4 c, e, g, a+ and o5 c
+  };
+  const std::vector<Case> cases = {
+      {1, " 2 ", " 3 ", 14463 >> 4}, {2, " 3 ", " 4 ", 12052 >> 4}, {3, " 4 ", " 5 ", 10220 >> 4},
+      {4, " 5 ", " 7 ", 18078 >> 5}, {5, " 1 ", " 2 ", 18078 >> 4},
+  };
+  for (const Case& c : cases) {
+    const Played played = runTumpa(1, "Enter \"" + std::string(static_cast<std::size_t>(c.presses), 'p') + "\"");
+    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    EXPECT_EQ(played.text(2, 42, 3), c.stake) << c.presses;
+    EXPECT_EQ(played.text(11, 50, 23), "PISTEVOITTO            ") << c.presses;
+    EXPECT_EQ(played.text(11, 73, 5), c.pointsWin + "  ") << c.presses;
+    EXPECT_EQ(played.colour(11, 50), "0E") << c.presses;
+    const std::vector<Played::Sound> sounds = played.sounds();
+    ASSERT_FALSE(sounds.empty());
+    const Played::Sound& note = sounds[sounds.size() - 2];  // the note, then its silent eighth
+    EXPECT_NEAR(note.frequency, 1193182.0 / c.divisor, 0.5) << c.presses;
+    EXPECT_NEAR(note.duration, 240.0 / 200 / 16 * 7 / 8, 0.0005) << c.presses;
+  }
+}
+
 }  // namespace
 }  // namespace tumpa
