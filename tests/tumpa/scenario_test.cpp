@@ -480,5 +480,24 @@ TEST(TumpaScenario, StakeKeyPlaysItsNoteAndPrintsTheTableForTheNewStake) {
   }
 }
 
+TEST(TumpaScenario, LostRoundWithNothingLeftEndsTheProgram) {
+  // Start money 5 at stake 5, standing on the first card and losing: the
+  // game ends by itself and the Enter typed after it is never read.
+  const std::string script = R"("444444444" Enter "pppp" Enter "r" Enter)";
+  for (std::uint64_t seed : {1, 2}) {
+    const Played played = runTumpa(seed, script);
+    EXPECT_EQ(played.result.exitCode, 3) << seed << " " << played.result.error;
+    // The last frame shown: wiped up to the last strip at least.
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(played.text(row, 1, 75), std::string(75, ' ')) << row;
+    const std::vector<Played::Sound> sounds = played.sounds();
+    // One of the two wipes: 23 rows with a pause after each, or 16 strips
+    // with a low note before each.
+    const int rowPauses = countSounds(sounds, 0.0625, 0.0);
+    const int stripNotes = countSounds(sounds, 240.0 / 120 / 64 * 7 / 8, 1193182.0 / 18078);
+    EXPECT_TRUE((rowPauses == 23 && stripNotes == 0) || (rowPauses == 0 && stripNotes == 16))
+        << seed << ": " << rowPauses << " row pauses, " << stripNotes << " strip notes";
+  }
+}
+
 }  // namespace
 }  // namespace tumpa
