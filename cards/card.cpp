@@ -34,17 +34,61 @@ std::vector<Pip> numberPips(int rank) {
   };
   auto centre = [&](int row) { pips.push_back({row, 3}); };
   switch (rank) {
-    case 1: centre(4); break;
-    case 2: centre(2); centre(6); break;
-    case 3: centre(2); centre(4); centre(6); break;
-    case 4: pair(2); pair(6); break;
-    case 5: pair(2); pair(6); centre(4); break;
-    case 6: pair(2); pair(4); pair(6); break;
-    case 7: pair(2); pair(4); pair(6); centre(3); break;
-    case 8: pair(2); pair(4); pair(6); centre(3); centre(5); break;
-    case 9: pair(2); pair(3); pair(5); pair(6); centre(4); break;
-    case 10: pair(2); pair(4); pair(6); inner(3); inner(5); break;
-    default: break;
+    case 1:
+      centre(4);
+      break;
+    case 2:
+      centre(2);
+      centre(6);
+      break;
+    case 3:
+      centre(2);
+      centre(4);
+      centre(6);
+      break;
+    case 4:
+      pair(2);
+      pair(6);
+      break;
+    case 5:
+      pair(2);
+      pair(6);
+      centre(4);
+      break;
+    case 6:
+      pair(2);
+      pair(4);
+      pair(6);
+      break;
+    case 7:
+      pair(2);
+      pair(4);
+      pair(6);
+      centre(3);
+      break;
+    case 8:
+      pair(2);
+      pair(4);
+      pair(6);
+      centre(3);
+      centre(5);
+      break;
+    case 9:
+      pair(2);
+      pair(3);
+      pair(5);
+      pair(6);
+      centre(4);
+      break;
+    case 10:
+      pair(2);
+      pair(4);
+      pair(6);
+      inner(3);
+      inner(5);
+      break;
+    default:
+      break;
   }
   return pips;
 }
@@ -65,17 +109,20 @@ struct CourtLook {
 
 CourtLook courtLook(int rank) {
   switch (rank) {
-    case 11: return {24, 25, 2, 4, {{{1, 8}, {9, 1}, {1, 8}}}, {9, 3}};
-    case 12: return {14, 14, 1, 12, {{{12, 5}, {13, 4}, {12, 5}}}, {15, 1}};
-    default: return {127, 127, 2, 14, {{{2, 8}, {10, 2}, {2, 8}}}, {14, 2}};
+    case 11:
+      return {24, 25, 2, 4, {{{1, 8}, {9, 1}, {1, 8}}}, {9, 3}};
+    case 12:
+      return {14, 14, 1, 12, {{{12, 5}, {13, 4}, {12, 5}}}, {15, 1}};
+    default:
+      return {127, 127, 2, 14, {{{2, 8}, {10, 2}, {2, 8}}}, {14, 2}};
   }
 }
 
 }  // namespace
 
 std::string_view rankText(Card card) {
-  static constexpr std::array<std::string_view, 13> kTexts = {
-      "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static constexpr std::array<std::string_view, 13> kTexts = {"A", "2", "3",  "4", "5", "6", "7",
+                                                              "8", "9", "10", "J", "Q", "K"};
   return kTexts[static_cast<std::size_t>(rankOf(card) - 1)];
 }
 

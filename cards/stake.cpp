@@ -7,7 +7,8 @@ bool collectStake(shell::Wallet& wallet) {
   // Deliberate: with both credit and winnings short of the stake, the stake
   // falls to the winnings even when the two together would cover it.
   if (wallet.stake > wallet.credit && wallet.winnings <= 0) wallet.stake = wallet.credit;
-  if (wallet.stake > wallet.credit && wallet.stake > wallet.winnings) wallet.stake = wallet.winnings;
+  if (wallet.stake > wallet.credit && wallet.stake > wallet.winnings)
+    wallet.stake = wallet.winnings;
   if (wallet.credit <= 0) wallet.winnings -= wallet.stake;
   if (wallet.stake <= 0) wallet.stake = 1;
   if (wallet.credit > 0) wallet.credit -= wallet.stake;

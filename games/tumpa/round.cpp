@@ -238,7 +238,8 @@ void collectWin(platform::Machine& machine, Session& session, Game& game) {
   screen.print(21, 5, "VOITIT", 11, 5);
   screen.print(21, 23, "MK", 11, 5);
   Remark remark{};
-  if (game.limitReached) remark = remarkFor(1 + static_cast<int>(platform::basicInt(5 * machine.rnd())));
+  if (game.limitReached)
+    remark = remarkFor(1 + static_cast<int>(platform::basicInt(5 * machine.rnd())));
   const shell::Money steps = game.pendingWin;
   for (shell::Money i = 0; i < steps; ++i) {
     game.pendingWin -= 1;
@@ -247,7 +248,8 @@ void collectWin(platform::Machine& machine, Session& session, Game& game) {
     screen.print(2, 72, platform::numText(game.wallet.winnings), 15, 1);
     if (session.settings.sounds) machine.play(tunes.click);
     session.remarkColourStep = session.remarkColourStep >= 9 ? 1 : session.remarkColourStep + 1;
-    if (!remark.text.empty()) screen.print(19, remark.col, remark.text, remarkColour(session.remarkColourStep), 0);
+    if (!remark.text.empty())
+      screen.print(19, remark.col, remark.text, remarkColour(session.remarkColourStep), 0);
     machine.play(tunes.pause);
   }
   fillRow(screen, 21, 7);
@@ -285,9 +287,15 @@ void playGame(platform::Machine& machine, Session& session, Game& game) {
         break;
       }
       switch (doubleUp(machine, session, game)) {
-        case DoubleUpResult::Won: break;
-        case DoubleUpResult::Collected: pending = false; break;
-        case DoubleUpResult::Lost: pending = false; lost = true; break;
+        case DoubleUpResult::Won:
+          break;
+        case DoubleUpResult::Collected:
+          pending = false;
+          break;
+        case DoubleUpResult::Lost:
+          pending = false;
+          lost = true;
+          break;
       }
     }
     if (lost && game.wallet.total() == 0) {

@@ -14,7 +14,8 @@ RoundCards shuffle(const std::function<double()>& random) {
       round[static_cast<std::size_t>(i)] = cards::cardFromRandom(random());
       repeated = false;
       for (int j = 0; j < i; ++j)
-        if (round[static_cast<std::size_t>(j)] == round[static_cast<std::size_t>(i)]) repeated = true;
+        if (round[static_cast<std::size_t>(j)] == round[static_cast<std::size_t>(i)])
+          repeated = true;
     }
   }
   return round;
@@ -65,14 +66,22 @@ shell::Money payout(int stake, WinType type) {
 
 std::string_view winLabel(WinType type) {
   switch (type) {
-    case WinType::Sevens: return "7 - 7 - 7";
-    case WinType::SevenCards: return "7 KORTTIA";
-    case WinType::TwentyOne6: return "TUMPA 6:LLA KORTILLA";
-    case WinType::TwentyOne5: return "TUMPA 5:LLA KORTILLA";
-    case WinType::TwentyOne4: return "TUMPA 4:LLA KORTILLA";
-    case WinType::TwentyOne3: return "TUMPA 3:LLA KORTILLA";
-    case WinType::Points: return "PISTEVOITTO";
-    case WinType::None: break;
+    case WinType::Sevens:
+      return "7 - 7 - 7";
+    case WinType::SevenCards:
+      return "7 KORTTIA";
+    case WinType::TwentyOne6:
+      return "TUMPA 6:LLA KORTILLA";
+    case WinType::TwentyOne5:
+      return "TUMPA 5:LLA KORTILLA";
+    case WinType::TwentyOne4:
+      return "TUMPA 4:LLA KORTILLA";
+    case WinType::TwentyOne3:
+      return "TUMPA 3:LLA KORTILLA";
+    case WinType::Points:
+      return "PISTEVOITTO";
+    case WinType::None:
+      break;
   }
   return "";
 }

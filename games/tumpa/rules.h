@@ -33,8 +33,16 @@ int handTotal(std::span<const cards::Card> hand);
 
 // 0 none; 1 "7 - 7 - 7"; 2 seven cards; 3-6 twenty-one with 6, 5, 4, 3 cards;
 // 7 points win.
-enum class WinType { None = 0, Sevens = 1, SevenCards, TwentyOne6, TwentyOne5, TwentyOne4,
-                     TwentyOne3, Points };
+enum class WinType {
+  None = 0,
+  Sevens = 1,
+  SevenCards,
+  TwentyOne6,
+  TwentyOne5,
+  TwentyOne4,
+  TwentyOne3,
+  Points
+};
 
 // Decides the round; the first rule that holds wins. A tie is the dealer's
 // and a bust player never wins.

@@ -33,10 +33,14 @@ constexpr std::array<KeyLabel, 8> kLabels = {{
 // Which of the eight labels are white in each situation.
 std::array<bool, 8> usable(KeysBar keys) {
   switch (keys) {
-    case KeysBar::BeforeDeal: return {false, false, false, false, false, false, true, true};
-    case KeysBar::PlayerTurn: return {false, false, false, true, true, false, false, false};
-    case KeysBar::WinPending: return {true, false, false, false, false, true, false, false};
-    case KeysBar::Guessing: return {true, true, true, false, false, false, false, false};
+    case KeysBar::BeforeDeal:
+      return {false, false, false, false, false, false, true, true};
+    case KeysBar::PlayerTurn:
+      return {false, false, false, true, true, false, false, false};
+    case KeysBar::WinPending:
+      return {true, false, false, false, false, true, false, false};
+    case KeysBar::Guessing:
+      return {true, true, true, false, false, false, false, false};
   }
   return {};
 }
@@ -53,7 +57,8 @@ void drawMoneyBox(platform::Screen& screen, int col, std::string_view label) {
 }  // namespace
 
 void fillRow(platform::Screen& screen, int row, int bg, int fromCol, int toCol) {
-  screen.print(row, fromCol, std::string(static_cast<std::size_t>(toCol - fromCol + 1), ' '), 7, bg);
+  screen.print(row, fromCol, std::string(static_cast<std::size_t>(toCol - fromCol + 1), ' '), 7,
+               bg);
 }
 
 void clearArea(platform::Screen& screen, int fromRow, int toRow, int fromCol, int toCol) {
@@ -91,7 +96,8 @@ void drawTableLine(platform::Screen& screen, int stake, WinType type, int fg, in
 }
 
 void drawPayoutTable(platform::Screen& screen, int stake) {
-  for (int type = 1; type <= 7; ++type) drawTableLine(screen, stake, static_cast<WinType>(type), 14, 0);
+  for (int type = 1; type <= 7; ++type)
+    drawTableLine(screen, stake, static_cast<WinType>(type), 14, 0);
 }
 
 void printTotals(platform::Screen& screen, int dealerTotal, int playerTotal) {
@@ -109,9 +115,9 @@ const std::string_view kTitleArt[6] = {
 };
 
 Remark remarkFor(int number) {
-  static constexpr std::array<std::string_view, 5> kTexts = {
-      "SAATANAN HUIJARI", "MEE KASINOON", "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp,
-      "MAHDOTONTA"};
+  static constexpr std::array<std::string_view, 5> kTexts = {"SAATANAN HUIJARI", "MEE KASINOON",
+                                                             "PELI EPÄKUNNOSSA"_cp,
+                                                             "OLEN IHMEISSÄNI"_cp, "MAHDOTONTA"};
   const std::string_view text = kTexts[static_cast<std::size_t>(number - 1)];
   const double middle = 38.0 - static_cast<double>(text.size()) / 2.0;
   return {text, static_cast<int>(platform::cint(middle))};

@@ -35,12 +35,14 @@ bool settingsKey(int key, Settings& settings, int& cursorCol) {
       if (cursorCol < kSpeedCol) cursorCol = kMusicCol;
       return false;
     case '8':
-      if (cursorCol == kSpeedCol) settings.countSpeed = settings.countSpeed >= 5 ? 1 : settings.countSpeed + 1;
+      if (cursorCol == kSpeedCol)
+        settings.countSpeed = settings.countSpeed >= 5 ? 1 : settings.countSpeed + 1;
       if (cursorCol == kSoundsCol) settings.sounds = true;
       if (cursorCol == kMusicCol) settings.music = true;
       return true;
     case '2':
-      if (cursorCol == kSpeedCol) settings.countSpeed = settings.countSpeed <= 1 ? 5 : settings.countSpeed - 1;
+      if (cursorCol == kSpeedCol)
+        settings.countSpeed = settings.countSpeed <= 1 ? 5 : settings.countSpeed - 1;
       if (cursorCol == kSoundsCol) settings.sounds = false;
       if (cursorCol == kMusicCol) settings.music = false;
       return true;

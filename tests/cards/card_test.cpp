@@ -17,7 +17,9 @@ using Grid = std::array<std::string, 7>;
 Grid glyphsAt(const platform::Screen& screen, int r, int c) {
   Grid grid;
   for (int row = 0; row < 7; ++row)
-    for (int col = 0; col < 7; ++col) grid[static_cast<std::size_t>(row)] += platform::utf8Of(screen.cell(r + 1 + row, c + col).code);
+    for (int col = 0; col < 7; ++col)
+      grid[static_cast<std::size_t>(row)] +=
+          platform::utf8Of(screen.cell(r + 1 + row, c + col).code);
   return grid;
 }
 
@@ -70,12 +72,21 @@ struct CourtCase {
 
 TEST(CardFace, CourtCardsCellByCell) {
   const std::vector<CourtCase> cases = {
-      {50, {"J██████", "█♠█☻█↑█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█↓█☻█♠█", "██████J"}, 4,
-       {{{1, 8}, {9, 1}, {1, 8}}}, {9, 3}},
-      {12, {"Q██████", "█♥█☺█♫█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█♫█☺█♥█", "██████Q"}, 12,
-       {{{12, 5}, {13, 4}, {12, 5}}}, {15, 1}},
-      {39, {"K██████", "█♣█☻█⌂█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█⌂█☻█♣█", "██████K"}, 14,
-       {{{2, 8}, {10, 2}, {2, 8}}}, {14, 2}},
+      {50,
+       {"J██████", "█♠█☻█↑█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█↓█☻█♠█", "██████J"},
+       4,
+       {{{1, 8}, {9, 1}, {1, 8}}},
+       {9, 3}},
+      {12,
+       {"Q██████", "█♥█☺█♫█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█♫█☺█♥█", "██████Q"},
+       12,
+       {{{12, 5}, {13, 4}, {12, 5}}},
+       {15, 1}},
+      {39,
+       {"K██████", "█♣█☻█⌂█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█▒▓▓▓▒█", "█⌂█☻█♣█", "██████K"},
+       14,
+       {{{2, 8}, {10, 2}, {2, 8}}},
+       {14, 2}},
   };
   for (const CourtCase& c : cases) {
     platform::Screen screen;
@@ -98,7 +109,8 @@ TEST(CardFace, CourtCardsCellByCell) {
     for (int row = 0; row < 3; ++row)
       for (int col = 1; col <= 5; ++col) {
         if (row == 1 && col == 3) continue;
-        expectCell(3 + row, col, c.body[static_cast<std::size_t>(row)][0], c.body[static_cast<std::size_t>(row)][1]);
+        expectCell(3 + row, col, c.body[static_cast<std::size_t>(row)][0],
+                   c.body[static_cast<std::size_t>(row)][1]);
       }
     expectCell(4, 3, c.centre[0], c.centre[1]);
   }
@@ -133,10 +145,18 @@ TEST(CardBack, NotDrawnRightOfColumn74) {
 }
 
 TEST(Card, SuitRankAndText) {
-  struct Case { Card card; int suit; int rank; std::string_view text; char symbol; int colour; };
+  struct Case {
+    Card card;
+    int suit;
+    int rank;
+    std::string_view text;
+    char symbol;
+    int colour;
+  };
   const std::vector<Case> cases = {
-      {1, 1, 1, "A", 3, 4}, {13, 1, 13, "K", 3, 4}, {14, 2, 1, "A", 4, 4}, {23, 2, 10, "10", 4, 4},
-      {37, 3, 11, "J", 5, 0}, {38, 3, 12, "Q", 5, 0}, {40, 4, 1, "A", 6, 0}, {52, 4, 13, "K", 6, 0},
+      {1, 1, 1, "A", 3, 4},    {13, 1, 13, "K", 3, 4}, {14, 2, 1, "A", 4, 4},
+      {23, 2, 10, "10", 4, 4}, {37, 3, 11, "J", 5, 0}, {38, 3, 12, "Q", 5, 0},
+      {40, 4, 1, "A", 6, 0},   {52, 4, 13, "K", 6, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(suitOf(c.card), c.suit) << c.card;

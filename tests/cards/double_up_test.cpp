@@ -20,7 +20,8 @@ TEST(DoubleUp, SmallIsAceToSixBigIsEightToKingSevenLosesBoth) {
 TEST(DoubleUp, GuessKeys) {
   EXPECT_EQ(guessFromKey('p'), Guess::Small);
   EXPECT_EQ(guessFromKey('s'), Guess::Big);
-  for (int key : {int{'P'}, int{'S'}, int{'a'}, int{'t'}, 13, 0}) EXPECT_FALSE(guessFromKey(key).has_value()) << key;
+  for (int key : {int{'P'}, int{'S'}, int{'a'}, int{'t'}, 13, 0})
+    EXPECT_FALSE(guessFromKey(key).has_value()) << key;
 }
 
 TEST(DoubleUp, CardFromRandomCoversThePack) {

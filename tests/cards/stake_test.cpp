@@ -16,19 +16,19 @@ struct StakeCase {
 TEST(CollectStake, CreditFirstThenWinnings) {
   // {credit, winnings, stake}
   const std::vector<StakeCase> cases = {
-      {{50, 0, 1}, true, {49, 0, 1}},
-      {{50, 7, 5}, true, {45, 7, 5}},
-      {{3, 1, 5}, true, {2, 1, 1}},    // the stake falls to the winnings
-      {{0, 10, 5}, true, {0, 5, 5}},   // all from winnings
-      {{0, 3, 5}, true, {0, 0, 3}},    // the stake falls to what is left
-      {{2, 0, 5}, true, {0, 0, 2}},    // the stake falls to the credit
-      {{2, 3, 5}, true, {0, 2, 3}},    // shortfall from winnings
-      {{0, 0, 1}, false, {0, 0, 1}},   // nothing left: game over
+      {{50, 0, 1}, true, {49, 0, 1}}, {{50, 7, 5}, true, {45, 7, 5}},
+      {{3, 1, 5}, true, {2, 1, 1}},   // the stake falls to the winnings
+      {{0, 10, 5}, true, {0, 5, 5}},  // all from winnings
+      {{0, 3, 5}, true, {0, 0, 3}},   // the stake falls to what is left
+      {{2, 0, 5}, true, {0, 0, 2}},   // the stake falls to the credit
+      {{2, 3, 5}, true, {0, 2, 3}},   // shortfall from winnings
+      {{0, 0, 1}, false, {0, 0, 1}},  // nothing left: game over
   };
   for (const StakeCase& c : cases) {
     shell::Wallet wallet = c.before;
     EXPECT_EQ(collectStake(wallet), c.dealt);
-    EXPECT_EQ(wallet.credit, c.after.credit) << c.before.credit << "/" << c.before.winnings << "/" << c.before.stake;
+    EXPECT_EQ(wallet.credit, c.after.credit)
+        << c.before.credit << "/" << c.before.winnings << "/" << c.before.stake;
     EXPECT_EQ(wallet.winnings, c.after.winnings) << c.before.credit << "/" << c.before.winnings;
     EXPECT_EQ(wallet.stake, c.after.stake) << c.before.credit << "/" << c.before.winnings;
     EXPECT_GE(wallet.credit, 0);
@@ -45,7 +45,8 @@ TEST(RaiseStake, UpByOneBackToOneAfterFiveOrAboveTheMoney) {
   for (const auto& [before, stake] : cases) {
     shell::Wallet wallet = before;
     raiseStake(wallet);
-    EXPECT_EQ(wallet.stake, stake) << before.credit << "/" << before.winnings << "/" << before.stake;
+    EXPECT_EQ(wallet.stake, stake)
+        << before.credit << "/" << before.winnings << "/" << before.stake;
     EXPECT_EQ(wallet.credit, before.credit);
   }
 }

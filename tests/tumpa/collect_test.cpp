@@ -52,7 +52,7 @@ struct RemarkCase {
 };
 
 const std::vector<RemarkCase> kRemarks = {
-    {"SAATANAN HUIJARI", 30}, {"MEE KASINOON", 32}, {"PELI EPÄKUNNOSSA"_cp, 30},
+    {"SAATANAN HUIJARI", 30},   {"MEE KASINOON", 32}, {"PELI EPÄKUNNOSSA"_cp, 30},
     {"OLEN IHMEISSÄNI"_cp, 30}, {"MAHDOTONTA", 33},
 };
 
@@ -79,8 +79,8 @@ Collected collectWithRemark(std::uint64_t seed, shell::Money amount, Session& se
   Collected seen;
   backend.sink.onEntry = [&] {
     for (std::size_t i = 0; i < kRemarks.size(); ++i)
-      if (rowText(machine.screen(), 19, kRemarks[i].col, static_cast<int>(kRemarks[i].text.size())) ==
-          kRemarks[i].text) {
+      if (rowText(machine.screen(), 19, kRemarks[i].col,
+                  static_cast<int>(kRemarks[i].text.size())) == kRemarks[i].text) {
         seen.remark = static_cast<int>(i) + 1;
         seen.colourAtWinnings[game.wallet.winnings] = machine.screen().cell(19, kRemarks[i].col).fg;
       }
@@ -89,7 +89,7 @@ Collected collectWithRemark(std::uint64_t seed, shell::Money amount, Session& se
   EXPECT_EQ(game.pendingWin, 0);
   EXPECT_EQ(game.wallet.winnings, amount);
   EXPECT_EQ(rowText(machine.screen(), 19, 28, 24), std::string(24, ' '));  // erased at the end
-  EXPECT_EQ(machine.screen().cell(21, 15).bg, 7);                         // win line grey again
+  EXPECT_EQ(machine.screen().cell(21, 15).bg, 7);                          // win line grey again
   return seen;
 }
 
@@ -107,10 +107,12 @@ TEST(ForcedCollection, RemarkTextColumnAndCyclingColours) {
     const std::vector<int> colours = {0, 8, 5, 13, 15, 13, 5, 8, 0, 0, 8, 5};
     ASSERT_EQ(seen.colourAtWinnings.size(), colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i)
-      EXPECT_EQ(seen.colourAtWinnings.at(static_cast<shell::Money>(i + 1)), colours[i]) << "step " << i + 1;
+      EXPECT_EQ(seen.colourAtWinnings.at(static_cast<shell::Money>(i + 1)), colours[i])
+          << "step " << i + 1;
     EXPECT_EQ(session.remarkColourStep, 3);
   }
-  for (std::size_t n = 1; n <= kRemarks.size(); ++n) EXPECT_TRUE(shown[n]) << "remark " << n << " never drawn";
+  for (std::size_t n = 1; n <= kRemarks.size(); ++n)
+    EXPECT_TRUE(shown[n]) << "remark " << n << " never drawn";
 }
 
 TEST(ForcedCollection, ColourStepCarriesOverToTheNextCollection) {
@@ -154,10 +156,10 @@ TEST(CountTunes, ClickAndPauseFromAmountAndSpeed) {
     std::string pause;
   };
   const std::vector<Case> cases = {
-      {12, 2, "mfmst 220p64" + repeat("p64", 6)},   // CINT(7.5) = 8, less 2
-      {1, 2, "mfmst 220p64" + repeat("p64", 75)},   // 88 is held at 75
-      {90, 2, "mfmst 220p64"},                      // 1 - 2 is held at 0
-      {36, 1, "mfmst 210p64" + repeat("p64", 1)},   // CINT(2.5) = 2, less 1
+      {12, 2, "mfmst 220p64" + repeat("p64", 6)},  // CINT(7.5) = 8, less 2
+      {1, 2, "mfmst 220p64" + repeat("p64", 75)},  // 88 is held at 75
+      {90, 2, "mfmst 220p64"},                     // 1 - 2 is held at 0
+      {36, 1, "mfmst 210p64" + repeat("p64", 1)},  // CINT(2.5) = 2, less 1
       {20, 5, "mfmst 250p64"},
   };
   for (const Case& c : cases) {
@@ -177,10 +179,10 @@ struct BarCase {
 
 TEST(SettingsBar, KeysMoveWrapAndChange) {
   const std::vector<BarCase> cases = {
-      {"6", 2, true, true, 46},     {"66", 2, true, true, 61},   {"666", 2, true, true, 31},
-      {"4", 2, true, true, 61},     {"44", 2, true, true, 46},   {"8", 3, true, true, 31},
-      {"8888", 1, true, true, 31},  {"22", 5, true, true, 31},   {"62", 2, false, true, 46},
-      {"628", 2, true, true, 46},   {"68", 2, true, true, 46},   {"42", 2, true, false, 61},
+      {"6", 2, true, true, 46},     {"66", 2, true, true, 61},  {"666", 2, true, true, 31},
+      {"4", 2, true, true, 61},     {"44", 2, true, true, 46},  {"8", 3, true, true, 31},
+      {"8888", 1, true, true, 31},  {"22", 5, true, true, 31},  {"62", 2, false, true, 46},
+      {"628", 2, true, true, 46},   {"68", 2, true, true, 46},  {"42", 2, true, false, 61},
       {"4282", 2, true, false, 61}, {"x9Q", 2, true, true, 31},
   };
   for (const BarCase& c : cases) {
@@ -199,7 +201,8 @@ TEST(SettingsBar, OpensWithTheCursorOnTheCountSpeedAndClosesToGrey) {
   for (const std::string keys : {"66\r", "4\r"}) {
     WatchingBackend backend;
     platform::Machine machine(backend);
-    for (char key : keys) machine.keyboard().buffer.push(platform::Key::character(static_cast<std::uint8_t>(key)));
+    for (char key : keys)
+      machine.keyboard().buffer.push(platform::Key::character(static_cast<std::uint8_t>(key)));
     Settings settings;
     settingsBar(machine, settings);
     for (int col = 1; col <= 80; ++col) EXPECT_EQ(machine.screen().cell(22, col).bg, 7) << col;

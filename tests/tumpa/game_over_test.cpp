@@ -73,14 +73,17 @@ Wipe wipeWithSeed(std::uint64_t seed) {
   int stripsStarted = 0;
   backend.sink.onEntry = [&](const platform::SoundEntry& entry) {
     const platform::Screen& screen = machine.screen();
-    const bool rowPause = entry.frequencyHz == 0.0 && std::abs(entry.durationSeconds - 0.0625) < 1e-6;
+    const bool rowPause =
+        entry.frequencyHz == 0.0 && std::abs(entry.durationSeconds - 0.0625) < 1e-6;
     const bool stripNote = std::abs(entry.frequencyHz - 1193182.0 / 18078) < 0.5;
-    if (wipe == Wipe::Unknown) wipe = rowPause ? Wipe::Rows : stripNote ? Wipe::Strips : Wipe::Unknown;
+    if (wipe == Wipe::Unknown)
+      wipe = rowPause ? Wipe::Rows : stripNote ? Wipe::Strips : Wipe::Unknown;
     if (wipe == Wipe::Rows && rowPause) {
       ++rowsDone;
       for (int row : kRowsWithContent) {
         const auto at = std::find(rowOrder.begin(), rowOrder.end(), row) - rowOrder.begin();
-        EXPECT_EQ(rowBlank(screen, row), at < rowsDone) << "row " << row << " at pause " << rowsDone;
+        EXPECT_EQ(rowBlank(screen, row), at < rowsDone)
+            << "row " << row << " at pause " << rowsDone;
       }
     }
     if (wipe == Wipe::Strips && stripNote) {
@@ -88,13 +91,14 @@ Wipe wipeWithSeed(std::uint64_t seed) {
       for (int strip = 0; strip < 16; ++strip) {
         const int col = 1 + 5 * strip;
         const bool blank = rowBlank(screen, 2, col, col + 4) && rowBlank(screen, 23, col, col + 4);
-        EXPECT_EQ(blank, strip < stripsStarted - 1) << "strip at column " << col << " at note " << stripsStarted;
+        EXPECT_EQ(blank, strip < stripsStarted - 1)
+            << "strip at column " << col << " at note " << stripsStarted;
       }
     }
   };
   playGame(machine, session, game);
-  if (wipe == Wipe::Rows) EXPECT_EQ(rowsDone, 23);
-  if (wipe == Wipe::Strips) EXPECT_EQ(stripsStarted, 16);
+  EXPECT_EQ(rowsDone, wipe == Wipe::Rows ? 23 : 0);
+  EXPECT_EQ(stripsStarted, wipe == Wipe::Strips ? 16 : 0);
   for (int row = 1; row <= 23; ++row) EXPECT_TRUE(rowBlank(machine.screen(), row)) << "row " << row;
   return wipe;
 }

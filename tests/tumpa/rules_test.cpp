@@ -33,7 +33,8 @@ TEST(HandTotal, AcesCountFourteenOnlyWhenTheAllOnesSumIsAtMostEight) {
       {{hearts(1)}, 14},
       {{clubs(8)}, 8},
   };
-  for (const TotalCase& c : cases) EXPECT_EQ(handTotal(c.hand), c.total) << "hand of " << c.hand.size();
+  for (const TotalCase& c : cases)
+    EXPECT_EQ(handTotal(c.hand), c.total) << "hand of " << c.hand.size();
 }
 
 struct EvaluateCase {
@@ -45,15 +46,26 @@ struct EvaluateCase {
 
 TEST(Evaluate, FirstRuleThatHoldsDecides) {
   const std::vector<EvaluateCase> cases = {
-      {"three sevens pay 7-7-7, not twenty-one", {hearts(7), spades(7), clubs(7)}, 21, WinType::Sevens},
+      {"three sevens pay 7-7-7, not twenty-one",
+       {hearts(7), spades(7), clubs(7)},
+       21,
+       WinType::Sevens},
       {"seven cards of 21 pay seven cards",
-       {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(2), hearts(13)}, 21,
+       {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(2), hearts(13)},
+       21,
        WinType::SevenCards},
-      {"seven cards below 21 pay seven cards", {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(2), clubs(2)}, 21,
+      {"seven cards below 21 pay seven cards",
+       {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(2), clubs(2)},
+       21,
        WinType::SevenCards},
-      {"21 with 6 cards beats a dealer's 21", {hearts(1), spades(1), clubs(1), 14, hearts(4), hearts(13)}, 21,
+      {"21 with 6 cards beats a dealer's 21",
+       {hearts(1), spades(1), clubs(1), 14, hearts(4), hearts(13)},
+       21,
        WinType::TwentyOne6},
-      {"21 with 5 cards", {hearts(2), spades(2), clubs(2), hearts(3), hearts(12)}, 21, WinType::TwentyOne5},
+      {"21 with 5 cards",
+       {hearts(2), spades(2), clubs(2), hearts(3), hearts(12)},
+       21,
+       WinType::TwentyOne5},
       {"21 with 4 cards", {hearts(2), spades(3), clubs(3), hearts(13)}, 21, WinType::TwentyOne4},
       {"21 with 3 cards", {hearts(10), spades(10), clubs(1)}, 21, WinType::TwentyOne3},
       {"two-card 21 is a points win", {hearts(1), spades(7)}, 20, WinType::Points},
@@ -65,7 +77,9 @@ TEST(Evaluate, FirstRuleThatHoldsDecides) {
       {"bust never wins against a bust dealer", {hearts(10), spades(13)}, 25, WinType::None},
       {"bust never wins against a low dealer", {hearts(10), spades(13)}, 5, WinType::None},
       {"two sevens stood are a points win", {hearts(7), spades(7)}, 13, WinType::Points},
-      {"six cards stood below 21 are a points win", {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(3)}, 7,
+      {"six cards stood below 21 are a points win",
+       {hearts(1), spades(1), clubs(1), 14, hearts(2), spades(3)},
+       7,
        WinType::Points},
   };
   for (const EvaluateCase& c : cases)

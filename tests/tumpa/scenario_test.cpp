@@ -48,7 +48,8 @@ struct Played {
   }
   // Background and foreground of a cell as the colour map writes them ("51": 1 on 5).
   std::string colour(int row, int col) const {
-    return colours.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(2 * (col - 1)), 2);
+    return colours.at(static_cast<std::size_t>(row - 1))
+        .substr(static_cast<std::size_t>(2 * (col - 1)), 2);
   }
   struct Sound {
     double start = 0, duration = 0, frequency = 0;
@@ -72,7 +73,8 @@ std::u32string decode(const std::string& utf8) {
 }
 
 // Runs tumpa in a fresh directory (holding the instructions file when given).
-Played runTumpa(std::uint64_t seed, const std::string& script, const std::string& instructions = "") {
+Played runTumpa(std::uint64_t seed, const std::string& script,
+                const std::string& instructions = "") {
   const fs::path dir = fs::temp_directory_path() / ("tumpa-scenario-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -90,7 +92,8 @@ Played runTumpa(std::uint64_t seed, const std::string& script, const std::string
   played.result = platform::runReplay(options, tumpa::run);
   fs::current_path(before);
   fs::remove_all(dir);
-  for (const std::string& line : splitLines(played.result.text)) played.rows.push_back(decode(line));
+  for (const std::string& line : splitLines(played.result.text))
+    played.rows.push_back(decode(line));
   played.colours = splitLines(played.result.colors);
   return played;
 }
@@ -117,17 +120,22 @@ void expectGolden(const Played& played, const std::string& name) {
   }
   ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with VARKON_UPDATE_GOLDEN=1";
   const bool same = readFile(golden) == actual;
-  if (!same) std::ofstream(actualPath, std::ios::binary) << actual;
-  else fs::remove(actualPath);
+  if (!same)
+    std::ofstream(actualPath, std::ios::binary) << actual;
+  else
+    fs::remove(actualPath);
   EXPECT_TRUE(same) << name << " differs; see " << actualPath;
 }
 
 std::string scriptOf(const std::string& fixture) { return readFile(kFixtures / fixture); }
 
-int countSounds(const std::vector<Played::Sound>& sounds, double durationSeconds, double frequencyHz) {
+int countSounds(const std::vector<Played::Sound>& sounds, double durationSeconds,
+                double frequencyHz) {
   int n = 0;
   for (const Played::Sound& s : sounds)
-    if (std::abs(s.duration - durationSeconds) < 0.0005 && std::abs(s.frequency - frequencyHz) < 0.5) ++n;
+    if (std::abs(s.duration - durationSeconds) < 0.0005 &&
+        std::abs(s.frequency - frequencyHz) < 0.5)
+      ++n;
   return n;
 }
 
@@ -149,7 +157,7 @@ TEST(TumpaScenario, StandingOnOneCardTheDealerDrawsPastThePlayer) {
   EXPECT_EQ(played.text(2, 10, 4), " 49 ");  // the stake came from credit
   EXPECT_EQ(played.text(2, 72, 3), " 0 ");
   // Lost: the keys before a deal are white again, the others light magenta.
-  EXPECT_EQ(played.colour(23, 63), "57");   // hot key "P" of PANOS in grey
+  EXPECT_EQ(played.colour(23, 63), "57");  // hot key "P" of PANOS in grey
   EXPECT_EQ(played.colour(23, 64), "5F");
   EXPECT_EQ(played.colour(23, 71), "5F");
   EXPECT_EQ(played.colour(23, 34), "5D");
@@ -193,7 +201,8 @@ TEST(TumpaScenario, BustPlayerLosesAndTheDealerDrawsNothing) {
   EXPECT_EQ(played.text(13, 11, 1), "6");
   EXPECT_EQ(played.text(5, 10, 1), " ");  // the dealer kept one card
   const std::vector<Played::Sound> sounds = played.sounds();
-  for (int f = 80; f >= 40; --f) EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
+  for (int f = 80; f >= 40; --f)
+    EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
   EXPECT_EQ(countSounds(sounds, 0.75, 0.0), 0);
   EXPECT_EQ(played.text(2, 10, 4), " 49 ");
   EXPECT_EQ(played.text(2, 72, 3), " 0 ");
@@ -206,7 +215,7 @@ TEST(TumpaScenario, DoubleUpWonAboveOneHundredIsCollectedAtOnce) {
   // 2 mk doubled six times: 128, collected without a key.
   EXPECT_EQ(played.text(2, 72, 5), " 128 ");
   EXPECT_EQ(played.text(2, 10, 4), " 49 ");
-  EXPECT_EQ(played.colour(21, 15), "77");  // the win line is grey again
+  EXPECT_EQ(played.colour(21, 15), "77");                    // the win line is grey again
   EXPECT_EQ(played.text(19, 28, 24), std::string(24, ' '));  // the remark is gone
   // The last double-up card stays turned at rows 11-17.
   EXPECT_EQ(played.colour(11, 35).substr(0, 1), "7");
@@ -221,13 +230,14 @@ TEST(TumpaScenario, DoubleUpLostWithNothingLeftEndsTheGameWithAWipe) {
   const Played played = runTumpa(1, scriptOf("tumpa-seed1-start5-stake5-double-lost.txt"));
   ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
   // The program ended on a black screen.
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(played.text(row, 1, 80), std::string(80, ' ')) << row;
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(played.text(row, 1, 80), std::string(80, ' ')) << row;
   const std::vector<Played::Sound> sounds = played.sounds();
   // The falling tones of the loss, then the 23 rows wiped, each followed by "mft60p64".
   ASSERT_FALSE(sounds.empty());
   int wipeRests = 0;
-  for (auto it = sounds.rbegin(); it != sounds.rend() && std::abs(it->duration - 0.0625) < 0.0005 &&
-                                  it->frequency == 0.0;
+  for (auto it = sounds.rbegin();
+       it != sounds.rend() && std::abs(it->duration - 0.0625) < 0.0005 && it->frequency == 0.0;
        ++it)
     ++wipeRests;
   EXPECT_EQ(wipeRests, 23);
@@ -342,7 +352,8 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
   const double stakeNoteHz = 1193182.0 / (14463 >> 4);  // o4 e, stake 2
   const double wonTuneHz = 1193182.0 / (18078 >> 1);    // o1 c, first note of the won tune
   for (const Case& c : cases) {
-    const std::string script = "Enter \"a\" " + c.settingsKeys + R"( Enter "p" Enter "l" "r" "t" "p")";
+    const std::string script =
+        "Enter \"a\" " + c.settingsKeys + R"( Enter "p" Enter "l" "r" "t" "p")";
     const Played played = runTumpa(1, script);
     ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
     ASSERT_EQ(played.text(2, 72, 3), " 0 ") << script;
@@ -352,7 +363,8 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
       if (std::abs(s.frequency - clickHz) < 0.5) ++clicks;
     // Three steps up to the win and three more doubling it.
     EXPECT_EQ(clicks, c.sounds ? 6 : 0) << script;
-    EXPECT_EQ(countSounds(sounds, 240.0 / 200 / 16 * 7 / 8, stakeNoteHz), c.sounds ? 1 : 0) << script;
+    EXPECT_EQ(countSounds(sounds, 240.0 / 200 / 16 * 7 / 8, stakeNoteHz), c.sounds ? 1 : 0)
+        << script;
     for (int f = 100; f <= 900; f += 200)
       EXPECT_EQ(countSounds(sounds, f / 1000.0 / 18.2, f), c.music ? 1 : 0) << script << " " << f;
     int wonNotes = 0;
@@ -363,7 +375,8 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
     // for 3 mk, 1 + 28 sixty-fourths at tempo 220 per step.
     double pauseSeconds = 0.0;
     for (const Played::Sound& s : sounds)
-      if (s.frequency == 0.0 && std::abs(s.duration - 240.0 / 220 / 64) < 0.0005) pauseSeconds += s.duration;
+      if (s.frequency == 0.0 && std::abs(s.duration - 240.0 / 220 / 64) < 0.0005)
+        pauseSeconds += s.duration;
     EXPECT_NEAR(pauseSeconds, 240.0 / 220 / 64 * 6 * 29, 0.02) << script;
   }
 }
@@ -372,14 +385,16 @@ TEST(TumpaScenario, BustRumbleSoundsWithSoundsAndMusicOff) {
   const Played played = runTumpa(3, R"(Enter "a" "6" "2" "6" "2" Enter Enter "l" "l")");
   ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
   const std::vector<Played::Sound> sounds = played.sounds();
-  for (int f = 80; f >= 40; --f) EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
+  for (int f = 80; f >= 40; --f)
+    EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
 }
 
 // The double-up prompt as the player sees it after n ticks: the scroll text
 // from position p at column 55 (what a shorter piece does not cover stays),
 // "SUURI" and "PIENI" taking turns every five ticks at column 30.
 std::string promptAfterTicks(int ticks) {
-  const std::string scroll = "                     PIENI A, 1, 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, J, Q, K ";
+  const std::string scroll =
+      "                     PIENI A, 1, 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, J, Q, K ";
   std::string row(80, ' ');
   int p = 20;
   int b = 0;
@@ -445,7 +460,8 @@ TEST(TumpaScenario, TitleCardBackBouncesAlongTheStrip) {
     std::string expected(70, ' ');
     expected.replace(static_cast<std::size_t>(x + 3 - 6), 7, 7, '#');
     std::string seen;
-    for (int col = 6; col <= 75; ++col) seen += played.text(16, col, 1) == "▄" ? "#" : played.text(16, col, 1);
+    for (int col = 6; col <= 75; ++col)
+      seen += played.text(16, col, 1) == "▄" ? "#" : played.text(16, col, 1);
     EXPECT_EQ(seen, expected) << ticks << " ticks";
     EXPECT_EQ(played.colour(16, x + 3), "8B") << ticks << " ticks";
     EXPECT_EQ(played.colour(23, x + 3), "8B") << ticks << " ticks";
@@ -466,7 +482,8 @@ TEST(TumpaScenario, StakeKeyPlaysItsNoteAndPrintsTheTableForTheNewStake) {
       {4, " 5 ", " 7 ", 18078 >> 5}, {5, " 1 ", " 2 ", 18078 >> 4},
   };
   for (const Case& c : cases) {
-    const Played played = runTumpa(1, "Enter \"" + std::string(static_cast<std::size_t>(c.presses), 'p') + "\"");
+    const Played played =
+        runTumpa(1, "Enter \"" + std::string(static_cast<std::size_t>(c.presses), 'p') + "\"");
     ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
     EXPECT_EQ(played.text(2, 42, 3), c.stake) << c.presses;
     EXPECT_EQ(played.text(11, 50, 23), "PISTEVOITTO            ") << c.presses;
@@ -488,7 +505,8 @@ TEST(TumpaScenario, LostRoundWithNothingLeftEndsTheProgram) {
     const Played played = runTumpa(seed, script);
     EXPECT_EQ(played.result.exitCode, 3) << seed << " " << played.result.error;
     // The last frame shown: wiped up to the last strip at least.
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(played.text(row, 1, 75), std::string(75, ' ')) << row;
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(played.text(row, 1, 75), std::string(75, ' ')) << row;
     const std::vector<Played::Sound> sounds = played.sounds();
     // One of the two wipes: 23 rows with a pause after each, or 16 strips
     // with a low note before each.
