@@ -17,6 +17,10 @@
 #include "platform/sdl/keys.h"
 #include "platform/virtual_sound.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #if __has_include("platform/sdl/audio.h")
 #include "platform/sdl/audio.h"
 #define VARKON_HAVE_SDL_AUDIO 1
@@ -34,10 +38,31 @@ void installQuitHandlers() {
   struct sigaction action {};
   action.sa_handler = onQuitSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
+  // A second signal ends the program at once, should the first go unnoticed.
+  action.sa_flags = SA_RESETHAND;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
 }
+
+// The system libraries behind SDL (D-Bus, the GL driver) keep a few blocks
+// for the whole run, and some are unloaded again before the leak check could
+// see who holds them. In a sanitizer build what they allocate while the
+// window opens is not counted as a leak; everything else still is.
+class LibraryAllocations {
+ public:
+  LibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+  }
+  ~LibraryAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+  LibraryAllocations(const LibraryAllocations&) = delete;
+  LibraryAllocations& operator=(const LibraryAllocations&) = delete;
+};
 
 bool envSet(const char* name) {
   const char* value = std::getenv(name);
@@ -158,6 +183,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     error = "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
+  const LibraryAllocations libraries;
   // Our own handlers turn SIGTERM and SIGINT into a clean quit.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

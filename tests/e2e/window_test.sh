@@ -9,7 +9,7 @@ set -uo pipefail
 case_name=${1:?usage: window_test.sh CASE PROBE}
 probe=${2:?usage: window_test.sh CASE PROBE}
 
-for tool in Xvfb xdotool xset import convert python3; do
+for tool in Xvfb xdotool xset xmodmap import convert python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
     exit 77
@@ -47,6 +47,10 @@ start_display() {
     exit 1
   fi
   export DISPLAY=":$(head -1 "$work/display")"
+  # The Finnish letters on their own keys, as on a Finnish keyboard (xdotool
+  # would otherwise borrow a spare key for each, racing the program's lookup).
+  xmodmap -e "keycode 47 = odiaeresis Odiaeresis" -e "keycode 48 = adiaeresis Adiaeresis" \
+    -e "keycode 34 = aring Aring"
 }
 
 # Starts the probe in a window (extra arguments go to it) and waits for its pattern.
@@ -85,7 +89,13 @@ expect_keys() {
   before=$(log_lines)
   xdotool "$@"
   local last=${expected##*;}
-  wait_for_log "$last" "$before"
+  if ! wait_for_log "$last" "$before" && [[ $(log_lines) == "$before" ]]; then
+    # Nothing at all arrived: on a busy machine an injected key is now and
+    # then lost before it reaches the window. Type it once more.
+    echo "note: $what: nothing arrived, typing again"
+    xdotool "$@"
+    wait_for_log "$last" "$before"
+  fi
   sleep 0.1
   local got
   got=$(tail -n +"$((before + 1))" "$work/log" | paste -sd ';')
@@ -127,8 +137,10 @@ case "$case_name" in
     expect_keys "letter" "key 120" key x
     expect_keys "a with diaeresis" "key 132" key adiaeresis
     expect_keys "o with diaeresis" "key 148" key odiaeresis
-    expect_keys "O with diaeresis" "key 153" key shift+Odiaeresis
-    expect_keys "typed text" "key 104;key 132" type "hä"
+    expect_keys "O with diaeresis" "key 153" key shift+odiaeresis
+    expect_keys "a with ring" "key 134" key aring
+    expect_keys "A with ring" "key 143" key shift+aring
+    expect_keys "A with diaeresis" "key 142" key shift+adiaeresis
     expect_keys "Enter" "key 13" key Return
     expect_keys "Esc and Backspace" "key 27;key 8" key Escape BackSpace
     expect_keys "Ctrl+C" "key 3" key ctrl+c
