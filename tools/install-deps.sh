@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev
           console-data console-setup-linux gzip)
-test_packages=(xvfb xauth xdotool x11-xserver-utils x11-utils imagemagick)
+test_packages=(xvfb xauth xdotool x11-xserver-utils imagemagick python3)
 
 if [[ "${1:-}" == "--test" ]]; then
   packages+=("${test_packages[@]}")

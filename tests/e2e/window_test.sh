@@ -56,7 +56,7 @@ start_display() {
 # Starts the probe in a window (extra arguments go to it) and waits for its pattern.
 start_probe() {
   : >"$work/log"
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PROBE_LOG="$work/log" \
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${audio_driver:-dummy}" PROBE_LOG="$work/log" \
     "$probe" "$@" >"$work/stdout" 2>"$work/stderr" &
   probe_pid=$!
   window=$(timeout 10 xdotool search --sync --name '^platform_probe$' | head -1)
@@ -266,6 +266,22 @@ case "$case_name" in
       wait_for_probe_exit
       [[ "$probe_status" == 0 ]] || fail "closing the window ($phase): exit status $probe_status"
     done
+    ;;
+  sound)
+    start_display
+    # The speaker through SDL's disk audio driver: a tone of 9.1 ticks (0.5 s)
+    # is heard, and the program waits for it while the window stays alive.
+    export SDL_DISKAUDIOFILE="$work/audio.raw"
+    audio_driver=disk
+    start_probe
+    started=$(date +%s%N)
+    expect_keys "a tone" "key 115;tone" key s
+    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+    ((elapsed_ms >= 450)) || fail "the tone of 0.5 s returned after $elapsed_ms ms"
+    expect_keys "keys after the tone" "key 120" key x
+    loud=$(od -An -v -tf4 "$work/audio.raw" |
+      awk '{ for (i = 1; i <= NF; i++) if ($i > 0.05 || $i < -0.05) n++ } END { print n + 0 }')
+    ((loud > 5000)) || fail "the tone left only $loud loud samples"
     ;;
   no-display)
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$probe" >"$work/stdout" 2>"$work/stderr"
