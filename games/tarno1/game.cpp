@@ -99,9 +99,11 @@ Next machineCloses(Table& t) {
   return Next::End;
 }
 
-// The key loop shared by the three waits; keys are compared as typed.
-// Returns the next step, or Next::Idle etc. for the wait itself to start again.
-Next commandKeys(Table& t, Next self, Next plusKey) {
+// The key loop shared by the three waits; keys are compared as typed. `plusKey`
+// is where "+" leads from this wait. The stake and throws keys hand over to the
+// Idle wait's keys (without drawing it), so "+" then leads to the title screen;
+// after a code the Idle wait is drawn again, whichever wait it was typed at.
+Next commandKeys(Table& t, Next plusKey) {
   for (;;) {
     const int key = t.machine.waitKey();
     switch (key) {
@@ -109,9 +111,11 @@ Next commandKeys(Table& t, Next self, Next plusKey) {
         return Next::Turn;
       case 'p':
         stakeKey(t);
+        plusKey = Next::NewGameTitle;
         break;
       case 'h':
         throwsKey(t);
+        plusKey = Next::NewGameTitle;
         break;
       case 'q':
         return Next::End;
@@ -119,7 +123,7 @@ Next commandKeys(Table& t, Next self, Next plusKey) {
         return plusKey;
       case shell::kCheatEntryKey:
         cheatEntry(t);
-        return self;
+        return Next::Idle;
       case 'a':
         openSettings(t);
         break;
@@ -140,13 +144,13 @@ Next idleWait(Table& t) {
     t.machine.sound(80, 5);
   }
   if (throws > 30) t.game.flags.cheatFlag = true;
-  return commandKeys(t, Next::Idle, Next::NewGameTitle);
+  return commandKeys(t, Next::NewGameTitle);
 }
 
 Next noWinWait(Table& t) {
   drawTexts(t, PanelMode::NoWin);
   if (t.game.wallet.credit <= 0 && t.game.wallet.winnings <= 0) return machineCloses(t);
-  return commandKeys(t, Next::NoWin, Next::NewGameName);
+  return commandKeys(t, Next::NewGameName);
 }
 
 Next doubleLostWait(Table& t) {
@@ -154,7 +158,7 @@ Next doubleLostWait(Table& t) {
   t.screen().print(6, 28, std::string(28, ' '), 0);
   drawTexts(t, PanelMode::DoubleLost);
   t.screen().fillBox(200, 175, 450, 200, 0);
-  return commandKeys(t, Next::DoubleLost, Next::NewGameTitle);
+  return commandKeys(t, Next::NewGameTitle);
 }
 
 void cupAnimation(platform::Screen& screen) {

@@ -284,3 +284,48 @@ TEST(Tarno1Machine, UnlimitedDoublingPaidAbove50000AndTheGameEndsAbove80000) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Waits, PlusAfterStakeThrowsOrCodeAtNoWinGoesToTheTitle) {
+  // At the NoWin wait "+" asks the name again; after the stake key, the throws
+  // key or a code the keys are those of the Idle wait, where "+" leads to the
+  // title screen.
+  const std::uint64_t seed = losingThrowsSeed(1);
+  ASSERT_NE(seed, 0u);
+  struct Case {
+    const char* keys;
+    bool title;
+  } const cases[] = {
+      {R"(Enter "+")", false},
+      {R"(Enter "p" "+")", true},
+      {R"(Enter "h" "+")", true},
+      {R"(Enter Alt+245 "abc" "+")", true},
+      {R"(Enter "a" Enter "+")", false},  // the settings keep the NoWin wait
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Played run = runGame(c.keys, seed);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    EXPECT_EQ(textAt(run, 13, 20, 11) == "Versio 1.25", c.title);
+    EXPECT_EQ(textAt(run, 22, 24, 37) == "Annapa tähän alle  ihan ikioma nimesi"_cp, !c.title);
+  }
+}
+
+TEST(Tarno1Waits, CodeAtDoubleLostDrawsTheIdleWait) {
+  const std::uint64_t seed = hiddenSumSeed([](int sum) { return sum == 7; });
+  ASSERT_NE(seed, 0u);
+  const Played lost = runGame(R"(Enter ahead "1" "t" "s")", seed);
+  const Played coded = runGame(R"(Enter ahead "1" "t" "s" Alt+245 "gez" "qaf")", seed);
+  ASSERT_EQ(lost.result.exitCode, 0) << lost.result.error;
+  ASSERT_EQ(coded.result.exitCode, 0) << coded.result.error;
+  // DoubleLost shows no win table; the Idle wait drawn after the code does.
+  EXPECT_EQ(textAt(lost, 5, 5, 9), std::string(9, ' '));
+  EXPECT_EQ(textAt(coded, 5, 5, 9), "6 - 6 - 6");
+  EXPECT_EQ(colourAt(coded, 5, 5), 14);
+  EXPECT_EQ(textAt(coded, 2, 15, 5), " 149 ");
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
