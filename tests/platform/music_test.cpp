@@ -189,6 +189,51 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"7", 0}, ErrorCase{"c99999999999999999999", 0}, ErrorCase{"#", 0},
                     ErrorCase{"\t", 0}));
 
+struct OddCase {
+  std::string music;
+  bool ok;
+  std::size_t entries;
+  double seconds;  // all the entries together
+};
+
+class OddString : public testing::TestWithParam<OddCase> {};
+
+// Strings no game holds: each ends at once with a sound result.
+TEST_P(OddString, EndsWithWhatItCouldPlay) {
+  const OddCase& c = GetParam();
+  MusicState state;
+  std::vector<SoundEntry> entries;
+  EXPECT_EQ(platform::parseMusic(c.music, state, entries), c.ok) << c.music.substr(0, 20);
+  ASSERT_EQ(entries.size(), c.entries) << c.music.substr(0, 20);
+  double seconds = 0.0;
+  for (const SoundEntry& entry : entries) seconds += entry.durationSeconds;
+  EXPECT_NEAR(seconds, c.seconds, 1e-9) << c.music.substr(0, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OddString,
+    testing::Values(
+        // Every dot adds half of the one before: a quarter never reaches a half note.
+        OddCase{"c" + std::string(100000, '.'), true, 2, 1.0},
+        OddCase{"p" + std::string(100000, '.'), true, 1, 1.0},
+        // Long digit runs: huge values are out of range, leading zeros are harmless.
+        OddCase{"t" + std::string(100000, '9'), false, 0, 0.0},
+        OddCase{"c" + std::string(100000, '9'), false, 0, 0.0},
+        OddCase{"ml o" + std::string(100000, '0') + "c", true, 1, 0.5},
+        OddCase{"ml l" + std::string(5000, '0') + "8c", true, 1, 0.25},
+        // A missing number: an error after N, the default length after P.
+        OddCase{"mlcn", false, 1, 0.5}, OddCase{"n.", false, 0, 0.0},
+        OddCase{"p.", true, 1, 0.75}, OddCase{"P", true, 1, 0.5}, OddCase{"N 0", true, 1, 0.5},
+        // A dot, a sign or a bare M is not a command of its own.
+        OddCase{".", false, 0, 0.0}, OddCase{"mlc##", false, 1, 0.5}, OddCase{"-c", false, 0, 0.0},
+        OddCase{"mlcm", false, 1, 0.5},
+        // Bytes outside the language, a NUL among them.
+        OddCase{std::string("ml c\0c", 6), false, 1, 0.5}, OddCase{"\xff", false, 0, 0.0},
+        OddCase{"mlc\x80", false, 1, 0.5},
+        // Much of nothing.
+        OddCase{std::string(100000, ' ') + std::string(1000, ','), true, 0, 0.0},
+        OddCase{std::string(1000, '>') + "mlc" + std::string(1000, '<'), true, 1, 0.5}));
+
 TEST(Error, AnyStringEndsAndLeavesTheStateInRange) {
   std::mt19937 random(7);
   const std::string alphabet = "abcdefgABCDEFGnNoOlLpPtTmMsSfF0123456789#+-.<> ,;xX";

@@ -90,6 +90,19 @@ TEST_F(SpeakerQueue, ToneLastsItsTicksAndIsNotSplit) {
   EXPECT_DOUBLE_EQ(clock, 1.0 + 0.05 / 18.2);
 }
 
+TEST_F(SpeakerQueue, ATonePassesThePlayerStateOnUntouched) {
+  speaker.play("mbmso2l8t200");
+  EXPECT_TRUE(speaker.tone(300.0, 1.0));
+  EXPECT_FALSE(speaker.tone(20.0, 1.0));  // an error of that call changes nothing either
+  EXPECT_DOUBLE_EQ(clock, 0.0);           // still in the background
+  speaker.play("c");
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_DOUBLE_EQ(log[1].frequencyHz, 1193182.0 / (18078 >> 2));
+  EXPECT_DOUBLE_EQ(log[1].durationSeconds, 240.0 / 200 / 8 / 2);  // staccato eighth at T200
+  EXPECT_DOUBLE_EQ(log[1].startSeconds, 1.0 / 18.2);
+  EXPECT_DOUBLE_EQ(clock, 0.0);
+}
+
 struct BadTone {
   double frequencyHz;
   double durationTicks;
