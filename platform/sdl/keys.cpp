@@ -39,26 +39,41 @@ constexpr std::array<std::pair<SDL_Scancode, char>, 4> kKeypadOperators = {{
 
 // The cursor block and the function keys.
 constexpr std::array<std::pair<SDL_Scancode, std::uint8_t>, 21> kExtended = {{
-    {SDL_SCANCODE_UP, scan::kUp},       {SDL_SCANCODE_DOWN, scan::kDown},
-    {SDL_SCANCODE_LEFT, scan::kLeft},   {SDL_SCANCODE_RIGHT, scan::kRight},
-    {SDL_SCANCODE_HOME, scan::kHome},   {SDL_SCANCODE_END, scan::kEnd},
-    {SDL_SCANCODE_PAGEUP, scan::kPgUp}, {SDL_SCANCODE_PAGEDOWN, scan::kPgDn},
-    {SDL_SCANCODE_INSERT, scan::kIns},  {SDL_SCANCODE_DELETE, scan::kDel},
-    {SDL_SCANCODE_F1, 59},              {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},              {SDL_SCANCODE_F4, 62},
-    {SDL_SCANCODE_F5, 63},              {SDL_SCANCODE_F6, 64},
-    {SDL_SCANCODE_F7, 65},              {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},              {SDL_SCANCODE_F10, scan::kF10},
+    {SDL_SCANCODE_UP, scan::kUp},
+    {SDL_SCANCODE_DOWN, scan::kDown},
+    {SDL_SCANCODE_LEFT, scan::kLeft},
+    {SDL_SCANCODE_RIGHT, scan::kRight},
+    {SDL_SCANCODE_HOME, scan::kHome},
+    {SDL_SCANCODE_END, scan::kEnd},
+    {SDL_SCANCODE_PAGEUP, scan::kPgUp},
+    {SDL_SCANCODE_PAGEDOWN, scan::kPgDn},
+    {SDL_SCANCODE_INSERT, scan::kIns},
+    {SDL_SCANCODE_DELETE, scan::kDel},
+    {SDL_SCANCODE_F1, 59},
+    {SDL_SCANCODE_F2, 60},
+    {SDL_SCANCODE_F3, 61},
+    {SDL_SCANCODE_F4, 62},
+    {SDL_SCANCODE_F5, 63},
+    {SDL_SCANCODE_F6, 64},
+    {SDL_SCANCODE_F7, 65},
+    {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67},
+    {SDL_SCANCODE_F10, scan::kF10},
     {SDL_SCANCODE_F12, scan::kF12},
 }};
 
 std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
   switch (scanCode) {
-    case scan::kUp: return Arrow::Up;
-    case scan::kDown: return Arrow::Down;
-    case scan::kLeft: return Arrow::Left;
-    case scan::kRight: return Arrow::Right;
-    default: return std::nullopt;
+    case scan::kUp:
+      return Arrow::Up;
+    case scan::kDown:
+      return Arrow::Down;
+    case scan::kLeft:
+      return Arrow::Left;
+    case scan::kRight:
+      return Arrow::Right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -68,10 +83,16 @@ bool isAlt(SDL_Keycode sym) { return sym == SDLK_LALT || sym == SDLK_RALT; }
 
 KeyAction SdlKeyTranslator::handle(const SDL_Event& event, KeyboardState& keyboard) {
   switch (event.type) {
-    case SDL_KEYDOWN: return keyDown(event.key, keyboard);
-    case SDL_KEYUP: keyUp(event.key, keyboard); break;
-    case SDL_TEXTINPUT: text(event.text.text, keyboard); break;
-    default: break;
+    case SDL_KEYDOWN:
+      return keyDown(event.key, keyboard);
+    case SDL_KEYUP:
+      keyUp(event.key, keyboard);
+      break;
+    case SDL_TEXTINPUT:
+      text(event.text.text, keyboard);
+      break;
+    default:
+      break;
   }
   return KeyAction::None;
 }
@@ -136,11 +157,20 @@ KeyAction SdlKeyTranslator::keyDown(const SDL_KeyboardEvent& key, KeyboardState&
 
   switch (code) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: keyboard.buffer.push(Key::character(13)); return KeyAction::None;
-    case SDL_SCANCODE_ESCAPE: keyboard.buffer.push(Key::character(27)); return KeyAction::None;
-    case SDL_SCANCODE_BACKSPACE: keyboard.buffer.push(Key::character(8)); return KeyAction::None;
-    case SDL_SCANCODE_TAB: keyboard.buffer.push(Key::character(9)); return KeyAction::None;
-    default: break;
+    case SDL_SCANCODE_KP_ENTER:
+      keyboard.buffer.push(Key::character(13));
+      return KeyAction::None;
+    case SDL_SCANCODE_ESCAPE:
+      keyboard.buffer.push(Key::character(27));
+      return KeyAction::None;
+    case SDL_SCANCODE_BACKSPACE:
+      keyboard.buffer.push(Key::character(8));
+      return KeyAction::None;
+    case SDL_SCANCODE_TAB:
+      keyboard.buffer.push(Key::character(9));
+      return KeyAction::None;
+    default:
+      break;
   }
   // Ctrl + letter gives the control codes 1-26 (the host sends no text for them).
   if ((mod & KMOD_CTRL) != 0 && !alt && sym >= SDLK_a && sym <= SDLK_z) {

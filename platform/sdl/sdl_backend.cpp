@@ -120,7 +120,7 @@ class SdlBackend final : public Backend {
   SoundSink& sound() override { return *sound_; }
 
  private:
-  // Handles every queued event and presents when due; never waits.
+  // Gathers what the host has sent and handles it; never waits.
   void pumpEvents();
   // Handles the events SDL has queued already, without asking the host.
   void takeQueuedEvents();
@@ -209,9 +209,9 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     width = static_cast<int>(640 * best);
     height = static_cast<int>(480 * best);
   }
-  window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -268,22 +268,27 @@ WallTime SdlBackend::wallTime() {
   wall.year = local.tm_year + 1900;
   wall.month = local.tm_mon + 1;
   wall.day = local.tm_mday;
-  wall.secondsSinceMidnight =
-      local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999999);
+  wall.secondsSinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                              std::clamp(fraction, 0.0, 0.999999);
   return wall;
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: quitRequested_ = true; return;
+    case SDL_QUIT:
+      quitRequested_ = true;
+      return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.reset();
       redrawNeeded_ = true;
       return;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: redrawNeeded_ = true; return;
-    default: break;
+    case SDL_RENDER_DEVICE_RESET:
+      redrawNeeded_ = true;
+      return;
+    default:
+      break;
   }
   if (keyboard_ == nullptr) return;
   if (keys_.handle(event, *keyboard_) == KeyAction::ToggleFullScreen) {
@@ -323,7 +328,8 @@ void SdlBackend::waitUntil(double deadline, Done done) {
     }
     looked = true;
     double wake = deadline;
-    if (screen_ != nullptr && screen_->hasBlinkingCells()) wake = std::min(wake, nextBlinkChange(t));
+    if (screen_ != nullptr && screen_->hasBlinkingCells())
+      wake = std::min(wake, nextBlinkChange(t));
     const double remaining = wake - t;
     if (remaining < 0.001) {
       pumpEvents();
