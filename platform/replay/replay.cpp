@@ -93,12 +93,16 @@ std::optional<WallTime> parseStartTime(std::string_view text) {
 WallTime addSeconds(const WallTime& start, double seconds) {
   const double total = start.secondsSinceMidnight + seconds;
   const double wholeDays = std::floor(total / 86400.0);
+  // The calendar ends with the last day a four-digit year can show: the
+  // clock stops there rather than running over into nonsense.
+  const std::int64_t startDay = daysFromCivil(start.year, start.month, start.day);
+  const std::int64_t lastDay = daysFromCivil(9999, 12, 31);
+  if (!(wholeDays <= static_cast<double>(lastDay - startDay)))
+    return WallTime{9999, 12, 31, std::nextafter(86400.0, 0.0)};
   WallTime time;
   time.secondsSinceMidnight = total - wholeDays * 86400.0;
   if (time.secondsSinceMidnight >= 86400.0) time.secondsSinceMidnight = 0.0;  // rounding
-  civilFromDays(
-      daysFromCivil(start.year, start.month, start.day) + static_cast<std::int64_t>(wholeDays),
-      time.year, time.month, time.day);
+  civilFromDays(startDay + static_cast<std::int64_t>(wholeDays), time.year, time.month, time.day);
   return time;
 }
 

@@ -13,10 +13,11 @@ namespace {
 // A key whose wait is over by less than this is due (the clock adds up frames).
 constexpr double kTimeSlack = 1e-9;
 // A program that looks at the keyboard this often without ever waiting, or
-// goes on this long after the script is used up without waiting for the
-// player, would never end: the replay stops it.
+// goes on this long without waiting for the player (keys are typed only
+// then, so script keys left would never come), would never end: the replay
+// stops it.
 constexpr std::uint64_t kMaxPeeksWithoutWait = 10'000'000;
-constexpr double kMaxSecondsAfterScript = 3600.0;
+constexpr double kMaxSecondsWithoutPlayerWait = 3600.0;
 
 std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
   switch (scanCode) {
@@ -53,7 +54,6 @@ ReplayBackend::ReplayBackend(std::vector<ScriptItem> script, WallTime start, std
       seed_(seed),
       sink_([this] { return now_; }, [this](double deadline) { sleepUntil(deadline); }) {
   sink_.setLog(&soundLog_);
-  if (scriptUsedUp()) usedUpAt_ = 0.0;
 }
 
 void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
@@ -100,10 +100,10 @@ void ReplayBackend::sleepUntil(double deadline) {
     now_ = deadline;
     waitedSincePoll_ = true;
   }
-  if (usedUpAt_ && now_ - *usedUpAt_ > kMaxSecondsAfterScript)
+  if (now_ - lastPlayerWait_ > kMaxSecondsWithoutPlayerWait)
     endReplay(
-        "replay: the program went on for an hour of virtual time after the script "
-        "ended without waiting for a key; stopped");
+        "replay: the program went on for an hour of virtual time without waiting "
+        "for a key; stopped");
 }
 
 void ReplayBackend::waitForKey() {
@@ -113,6 +113,7 @@ void ReplayBackend::waitForKey() {
     if (scriptUsedUp()) endReplay();
     readScript(true);
   }
+  lastPlayerWait_ = now_;
 }
 
 void ReplayBackend::pollFrame() {
@@ -124,6 +125,7 @@ void ReplayBackend::pollFrame() {
   }
   if (!keyWaiting() && !waitedSincePoll_) now_ += kFrameSeconds;
   waitedSincePoll_ = false;
+  lastPlayerWait_ = now_;
 }
 
 void ReplayBackend::peek() {
@@ -155,7 +157,6 @@ void ReplayBackend::readScript(bool blocking) {
           while (!scriptUsedUp() && script_[next_].kind == ScriptItem::Kind::Type &&
                  script_[next_].ahead)
             type(script_[next_++].stroke);
-          if (scriptUsedUp() && !usedUpAt_) usedUpAt_ = now_;
           return;
         }
         break;
@@ -169,11 +170,9 @@ void ReplayBackend::readScript(bool blocking) {
       case ScriptItem::Kind::Quit:
         ++next_;
         quitting_ = true;
-        if (scriptUsedUp() && !usedUpAt_) usedUpAt_ = now_;
         throw QuitRequested{};
     }
   }
-  if (!usedUpAt_) usedUpAt_ = now_;
 }
 
 void ReplayBackend::type(const Stroke& stroke) {

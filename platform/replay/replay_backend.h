@@ -60,7 +60,7 @@ class ReplayBackend : public Backend {
   double now_ = 0.0;
   bool waitedSincePoll_ = false;
   std::uint64_t peeksSinceWait_ = 0;
-  std::optional<double> usedUpAt_;
+  double lastPlayerWait_ = 0.0;  // when the program last waited for the player
   bool ended_ = false;
   bool quitting_ = false;
 

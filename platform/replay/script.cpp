@@ -140,6 +140,36 @@ std::optional<int> wholeNumber(std::string_view digits) {
   return value;
 }
 
+// The longest single wait: eleven and a half days, past any midnight or
+// date change a test may want, while the clock keeps its fine steps.
+constexpr double kMaxWaitSeconds = 1'000'000.0;
+
+// A token as a message shows it: at most 40 characters, control bytes and
+// bytes that are no UTF-8 written as \xNN, so the message stays one
+// readable line whatever the script holds.
+std::string shown(std::string_view token) {
+  constexpr std::size_t kMaxShown = 40;
+  std::string out;
+  std::size_t i = 0, count = 0;
+  while (i < token.size() && count < kMaxShown) {
+    const std::size_t start = i;
+    const char32_t u = detail::decodeUtf8(token, i);
+    const bool control = u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0);
+    if (u == 0xFFFD || control) {
+      for (std::size_t k = start; k < i; ++k) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(token[k]));
+        out += hex;
+      }
+    } else {
+      out += token.substr(start, i - start);
+    }
+    ++count;
+  }
+  if (i < token.size()) out += "...";
+  return out;
+}
+
 std::optional<double> seconds(std::string_view text) {
   if (text.empty()) return std::nullopt;
   for (char c : text)
@@ -147,7 +177,7 @@ std::optional<double> seconds(std::string_view text) {
   const std::string copy(text);
   char* end = nullptr;
   const double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+  if (end != copy.c_str() + copy.size() || !(value <= kMaxWaitSeconds)) return std::nullopt;
   return value;
 }
 
@@ -160,12 +190,12 @@ std::optional<Stroke> strokeOfWord(std::string_view word, std::string& message) 
   if (word.size() > 4 && sameName(word.substr(0, 4), "Alt+")) {
     const auto code = wholeNumber(word.substr(4));
     if (!code || *code > 255) {
-      message = "Alt+ takes a character code 0-255: '" + std::string(word) + "'";
+      message = "Alt+ takes a character code 0-255: '" + shown(word) + "'";
       return std::nullopt;
     }
     return Stroke{Stroke::Kind::AltCode, {}, 0, *code};
   }
-  message = "unknown key name '" + std::string(word) + "' (a text to type is written in quotes)";
+  message = "unknown key name '" + shown(word) + "' (a text to type is written in quotes)";
   return std::nullopt;
 }
 
@@ -181,7 +211,7 @@ bool strokesOfText(std::string_view text, std::vector<Stroke>& strokes, std::str
     const char32_t u = detail::decodeUtf8(text, i);
     const int code = u == 0xFFFD ? -1 : cp437FromUnicode(u);
     if (code <= 0) {
-      message = "character '" + std::string(text.substr(start, i - start)) +
+      message = "character '" + shown(text.substr(start, i - start)) +
                 "' cannot be typed (not a code page 437 letter; use a key name or Alt+NNN)";
       return false;
     }
@@ -237,7 +267,7 @@ ParsedScript parseScript(std::string_view text) {
       if (!next)
         missing = tokens.error()
                       ? *tokens.error()
-                      : ScriptError{token->line, "'" + token->text + "' needs an argument"};
+                      : ScriptError{token->line, "'" + shown(token->text) + "' needs an argument"};
       return next;
     };
     if (token->quoted) {
@@ -249,7 +279,9 @@ ParsedScript parseScript(std::string_view text) {
       const auto value = argument();
       if (!value) return fail(missing.line, missing.message);
       const auto s = value->quoted ? std::nullopt : seconds(value->text);
-      if (!s) return fail(value->line, "wait takes a number of seconds: '" + value->text + "'");
+      if (!s)
+        return fail(value->line,
+                    "wait takes a number of seconds up to 1000000: '" + shown(value->text) + "'");
       ScriptItem item;
       item.kind = ScriptItem::Kind::Wait;
       item.line = token->line;
@@ -261,7 +293,7 @@ ParsedScript parseScript(std::string_view text) {
       if (!key->quoted && (sameName(key->text, "ahead") || sameName(key->text, "wait") ||
                            sameName(key->text, "quit") || sameName(key->text, "shot") ||
                            sameName(key->text, "text") || sameName(key->text, "colors")))
-        return fail(key->line, "ahead takes one key or one text, not '" + key->text + "'");
+        return fail(key->line, "ahead takes one key or one text, not '" + shown(key->text) + "'");
       if (!addKeys(*key, true, message)) return fail(key->line, message);
     } else if (sameName(word, "shot") || sameName(word, "text") || sameName(word, "colors")) {
       const auto path = argument();

@@ -156,6 +156,8 @@ TEST(ReplayScript, ErrorsNameTheirLineAndNothingRuns) {
       {"Enter\nwait", 2, "needs an argument"},
       {"wait x", 1, "wait takes a number"},
       {"wait -1", 1, "wait takes a number"},
+      {"wait 1000000.5", 1, "up to 1000000"},
+      {"\"a\"\nwait 99999999999999999999999999999999", 2, "wait takes a number"},
       {"\"ab\nc\"", 1, "closing"},
       {"# \"\n\"abc", 2, "closing"},
       {"Alt+256", 1, "0-255"},
@@ -180,6 +182,35 @@ TEST(ReplayScript, ErrorsNameTheirLineAndNothingRuns) {
         << c.script << " -> " << result.error;
     EXPECT_NE(result.error.find(c.says), std::string::npos) << c.script << " -> " << result.error;
   }
+}
+
+TEST(ReplayScript, OddBytesFailInOneShortReadableLine) {
+  struct Case {
+    std::string script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {std::string("a\0b", 3), "'a\\x00b'"},
+      {"\x01\xFF\xFE\x1B[2J", "'\\x01\\xFF\\xFE\\x1B[2J'"},
+      {std::string(1'000'000, 'x'), "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
+      {"\"" + std::string(1'000'000, 'x'), "closing"},
+      {"ahead \"\xC3\"", "'\\xC3'"},
+  };
+  for (const Case& c : cases) {
+    bool ran = false;
+    const auto result = replay(c.script, [&ran](Machine&) { ran = true; });
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_FALSE(ran);
+    EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error.substr(0, 200);
+    EXPECT_LT(result.error.size(), 200u);
+    EXPECT_EQ(result.error.find('\n'), result.error.size() - 1);
+    for (char byte : result.error.substr(0, result.error.size() - 1))
+      EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << result.error;
+  }
+  // A long text is only many keys.
+  std::vector<int> codes;
+  EXPECT_EQ(replay("\"" + std::string(100'000, 'z') + "\"", readKeys(codes)).exitCode, 0);
+  EXPECT_EQ(codes, std::vector<int>(100'000, 'z'));
 }
 
 TEST(ReplayScript, AnUnreadableScriptIsAnErrorToo) {
@@ -427,6 +458,43 @@ TEST(ReplayClock, ARunawayProgramIsStopped) {
   EXPECT_NE(pausing.error.find("stopped"), std::string::npos);
   EXPECT_GT(pausing.virtualSeconds, 3600.0);
   EXPECT_LT(pausing.virtualSeconds, 3700.0);
+  // Animates for ever with keys left in the script: they are typed only at a
+  // wait for the player, which never comes.
+  auto animating = replay("wait 10 \"a\" \"b\"", [](Machine& m) {
+    m.waitKey();
+    for (;;) {
+      m.inkey();
+      m.pause(0.5);
+    }
+  });
+  EXPECT_NE(animating.error.find("stopped"), std::string::npos);
+  EXPECT_GT(animating.virtualSeconds, 3610.0);
+  EXPECT_LT(animating.virtualSeconds, 3711.0);
+}
+
+TEST(ReplayClock, TheCalendarStopsAtItsLastDay) {
+  struct Case {
+    const char* start;
+    double seconds;
+    int year, month, day;
+    double secondsSinceMidnight;
+  };
+  const Case cases[] = {
+      {"2000-01-01 12:00:00", 1e30, 9999, 12, 31, 86400},
+      {"2000-01-01 12:00:00", 1e12, 9999, 12, 31, 86400},
+      {"9999-12-31 23:59:58", 1.5, 9999, 12, 31, 86399.5},
+      {"9999-12-31 23:59:59", 2, 9999, 12, 31, 86400},
+      {"2000-01-01 12:00:00", 2.0 * 86400 + 1, 2000, 1, 3, 43201},
+  };
+  for (const Case& c : cases) {
+    const auto start = platform::parseStartTime(c.start);
+    ASSERT_TRUE(start) << c.start;
+    const auto time = platform::addSeconds(*start, c.seconds);
+    EXPECT_EQ(time.year, c.year) << c.start << " + " << c.seconds;
+    EXPECT_EQ(time.month, c.month) << c.start << " + " << c.seconds;
+    EXPECT_EQ(time.day, c.day) << c.start << " + " << c.seconds;
+    EXPECT_NEAR(time.secondsSinceMidnight, c.secondsSinceMidnight, 1e-6) << c.start;
+  }
 }
 
 // ---------------------------------------------------------------- exit status
