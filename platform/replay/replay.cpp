@@ -54,18 +54,30 @@ std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t c
   return value;
 }
 
-// A directory or an unreadable file fails here (errno tells why).
-bool readWhole(const std::string& path, std::string& text) {
+// A script is what a player types: a few kilobytes. Anything far longer
+// (a device that never ends, a wrong file) is refused before it fills memory.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+
+// A directory or an unreadable file fails here (errno tells why); `tooLong`
+// says the file went on past kMaxScriptBytes.
+bool readWhole(const std::string& path, std::string& text, bool& tooLong) {
+  tooLong = false;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   char chunk[4096];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    text.append(chunk, got);
+    if (text.size() > kMaxScriptBytes) {
+      tooLong = true;
+      break;
+    }
+  }
   const bool failed = std::ferror(file) != 0;
   const int readErrno = errno;
   std::fclose(file);
   errno = readErrno;
-  return !failed;
+  return !failed && !tooLong;
 }
 
 }  // namespace
@@ -110,11 +122,15 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   ReplayResult result;
   const std::string scriptName = options.scriptPath.empty() ? "script" : options.scriptPath;
   std::string text;
+  bool tooLong = false;
   if (options.scriptText) {
     text = *options.scriptText;
-  } else if (!readWhole(options.scriptPath, text)) {
+  } else if (!readWhole(options.scriptPath, text, tooLong)) {
     result.exitCode = 2;
-    result.error = "replay: cannot read " + scriptName + ": " + std::strerror(errno) + "\n";
+    result.error = "replay: cannot read " + scriptName + ": " +
+                   (tooLong ? "longer than " + std::to_string(kMaxScriptBytes) + " bytes"
+                            : std::string(std::strerror(errno))) +
+                   "\n";
     return result;
   }
   auto parsed = replay::parseScript(text);

@@ -214,7 +214,7 @@ TEST(ReplayScript, OddBytesFailInOneShortReadableLine) {
 }
 
 TEST(ReplayScript, AnUnreadableScriptIsAnErrorToo) {
-  for (const char* path : {"/nonexistent/keys.txt", "/"}) {
+  for (const char* path : {"/nonexistent/keys.txt", "/", "/dev/zero"}) {
     ReplayOptions options;
     options.scriptPath = path;
     bool ran = false;
