@@ -148,6 +148,14 @@ case "$case_name" in
     expect_keys "F12" "key 0;key 134" key F12
     expect_keys "keypad with Num Lock off" "key 0;key 77" key KP_Right
     expect_keys "F11 never reaches the program" "key 120" key F11 F11 x
+    # A held key repeats (the X server's auto-repeat: after 0.66 s, 25 a second).
+    before=$(log_lines)
+    xdotool keydown y
+    sleep 1.2
+    xdotool keyup y
+    sleep 0.3
+    repeats=$(tail -n +"$((before + 1))" "$work/log" | grep -cx "key 121")
+    ((repeats >= 5)) || fail "a held key gave $repeats keys"
     expect_keys "arrow events" "key 97;arrows on;arrow Left" key a Left
     expect_keys "the program ends on q" "key 113" key q
     wait_for_probe_exit
@@ -172,6 +180,10 @@ case "$case_name" in
   screenshot)
     start_display
     start_probe
+    # The default size: the largest half-step multiple of 640x480 that fits
+    # in nine tenths of the 1280x1024 screen.
+    read -r shot_w shot_h < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
+    [[ "$shot_w $shot_h" == "960 720" ]] || fail "the window opened at $shot_w x $shot_h, expected 960 x 720"
     xdotool windowmove "$window" 0 0
     sleep 0.3
     for size in "960 720" "1000 500" "700 900"; do
@@ -290,6 +302,20 @@ case "$case_name" in
     lines=$(wc -l <"$work/stderr")
     [[ "$lines" == 1 ]] || fail "no display: $lines lines of message, expected 1"
     grep -q "cannot open a window" "$work/stderr" || fail "no display: message '$(cat "$work/stderr")'"
+    # A driver named on purpose (as tests do) is allowed without a display.
+    start_probe_headless() {
+      : >"$work/log"
+      env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$1" SDL_AUDIODRIVER=dummy \
+        PROBE_LOG="$work/log" "$probe" >"$work/stdout" 2>"$work/stderr" &
+      probe_pid=$!
+    }
+    for driver in dummy offscreen; do
+      start_probe_headless "$driver"
+      wait_for_log "ready" || fail "SDL_VIDEODRIVER=$driver: the probe did not start"
+      kill -TERM "$probe_pid"
+      wait_for_probe_exit
+      [[ "$probe_status" == 0 ]] || fail "SDL_VIDEODRIVER=$driver: exit status $probe_status"
+    done
     # A display that cannot be reached is the same.
     DISPLAY=:9999 SDL_VIDEODRIVER=x11 "$probe" >"$work/stdout" 2>"$work/stderr"
     status=$?
