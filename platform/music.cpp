@@ -131,7 +131,9 @@ bool parseMusic(std::string_view music, MusicState& state, std::vector<SoundEntr
       case 'g': {
         int semitone = kLetterSemitones[command - 'a'];
         if (reader.take('#') || reader.take('+')) {
-          // No sharp of E or B, no flat of C or F.
+          // No sharp of E or B, no flat of C or F. "+" is a sharp just as "#"
+          // is, so E+ and B+ are the same error as E# and B#; no tune of the
+          // games writes either.
           if (command == 'e' || command == 'b') return false;
           ++semitone;
         } else if (reader.take('-')) {

@@ -18,7 +18,12 @@ void VirtualSoundSink::dropFinished(double now) {
 void VirtualSoundSink::enqueue(const SoundEntry& entry) {
   const double now = now_();
   dropFinished(now);
-  const double start = endTimes_.empty() ? now : std::max(now, queueEnd_);
+  double start = now;
+  if (!endTimes_.empty()) {
+    start = std::max(now, queueEnd_);
+  } else if (queueEnd_ <= now && now - queueEnd_ <= followOnSeconds_) {
+    start = queueEnd_;  // the program was only returning from its wait
+  }
   const double duration = std::max(entry.durationSeconds, 0.0);
   queueEnd_ = start + duration;
   endTimes_.push_back(queueEnd_);

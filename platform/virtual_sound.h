@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/sound_sink.h"
@@ -30,13 +31,21 @@ class VirtualSoundSink : public SoundSink {
   // Every entry played, in order, when a log is wanted (the replay's --sound).
   void setLog(std::vector<LoggedSound>* log) { log_ = log; }
 
+  // An entry queued no later than this after the queue ran dry starts where
+  // the last one ended. The replay machine keeps 0: its waits end exactly on
+  // their deadline. A machine that sleeps on a real clock without a sound card
+  // wants a few milliseconds, so that a wait waking late does not lengthen
+  // every step of a count by its lateness.
+  void setFollowOnSeconds(double seconds) { followOnSeconds_ = seconds; }
+
  private:
   void dropFinished(double now);
 
   std::function<double()> now_;
   std::function<void(double)> sleepUntil_;
   std::deque<double> endTimes_;  // end time of each unfinished entry
-  double queueEnd_ = 0.0;
+  double queueEnd_ = -std::numeric_limits<double>::infinity();  // nothing played yet
+  double followOnSeconds_ = 0.0;
   std::vector<LoggedSound>* log_ = nullptr;
 };
 

@@ -37,7 +37,11 @@ constexpr double kTargetLeadSamples = kBufferSamples + 256;
 constexpr double kLowestLeadSamples = 320;  // more than a follow-on reaches back
 constexpr double kHighestLeadSamples = 4 * kBufferSamples;
 // An entry queued this soon after the queue ran dry follows the last one
-// directly: the program was only busy returning from its wait.
+// directly: the program was only busy returning from its wait. A wait wakes a
+// little after its deadline (the system's scheduling, up to a millisecond or
+// so); without this the lateness would be added to every step of a count,
+// where the original machine had none. Anything later than this is a real
+// pause of the program and the entry starts when it is queued.
 constexpr double kFollowOnSeconds = 0.005;
 
 struct ScheduledEntry {

@@ -16,6 +16,18 @@ namespace platform {
 // is handed to the callback with its first and last sample, so the sound is
 // sample-exact and a tune never drifts. What is heard lags the clock by a
 // constant few milliseconds of device latency.
+//
+// Why the program does not wait for the callback to report an entry done:
+// the callback runs once per 512-sample buffer (10.7 ms), so a wait on it can
+// only end on a buffer boundary and every foreground wait rounds up to one;
+// a count (a tick and a pause per step, each waited for) ran a third slow that
+// way. Here the callback still plays each entry at its own samples and retires
+// it from the ring, and the program's wait ends at the very time that entry's
+// last sample is due. Both follow one schedule: no length is rounded, nothing
+// adds up, and a device that stalls or dies cannot hang a wait. The schedule
+// is tied to the device's sample count again whenever the queue is idle; in
+// between only the sound card's crystal drift (tens of parts per million)
+// separates what is heard from the waits.
 class SdlAudioSink final : public SoundSink {
  public:
   struct Device;  // the audio device and what its callback plays

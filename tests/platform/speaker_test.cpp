@@ -176,6 +176,34 @@ TEST_F(SpeakerQueue, ErrorStillPlaysWhatCameBeforeIt) {
   EXPECT_EQ(speaker.state().length, 4);
 }
 
+struct FollowOnCase {
+  double followOnSeconds;
+  double lateSeconds;  // how long after the first note ended the second is queued
+  double secondStartSeconds;
+};
+
+class FollowOn : public SpeakerQueue, public testing::WithParamInterface<FollowOnCase> {};
+
+TEST_P(FollowOn, ANoteQueuedJustAfterTheLastOneEndedFollowsItDirectly) {
+  sink.setFollowOnSeconds(GetParam().followOnSeconds);
+  clock = 0.002;  // the first note ever finds nothing to follow
+  speaker.play("mlt120c");
+  EXPECT_DOUBLE_EQ(clock, 0.502);
+  clock += GetParam().lateSeconds;
+  speaker.play("c");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_DOUBLE_EQ(log[0].startSeconds, 0.002);
+  EXPECT_NEAR(log[1].startSeconds, GetParam().secondStartSeconds, 1e-12);
+  EXPECT_NEAR(clock, GetParam().secondStartSeconds + 0.5, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, FollowOn,
+                         testing::Values(FollowOnCase{0.0, 0.0, 0.502},
+                                         FollowOnCase{0.0, 0.003, 0.505},
+                                         FollowOnCase{0.005, 0.003, 0.502},
+                                         FollowOnCase{0.005, 0.0045, 0.502},
+                                         FollowOnCase{0.005, 0.006, 0.508}));
+
 TEST(VirtualSoundSink, AStoppedClockDoesNotHangAWait) {
   platform::VirtualSoundSink sink{[] { return 0.0; }, [](double) {}};
   sink.enqueue({440.0, 1.0});
