@@ -158,3 +158,90 @@ TEST(NameEntry, ScreenShowsPromptNameAndCursor) {
   // The frames took colours: the phase ran past 10 and 15.
   EXPECT_NE(frame.colours, (std::array<int, 6>{}));
 }
+
+namespace {
+
+// A machine whose player presses Enter at one given pass of the entry loop
+// and nothing before it.
+class EnterAtPassBackend : public platform::Backend, public platform::SoundSink {
+ public:
+  explicit EnterAtPassBackend(int pass) : enterPass_(pass) {}
+  void attach(platform::Screen&, platform::KeyboardState& keyboard) override {
+    keyboard_ = &keyboard;
+  }
+  double now() override { return now_; }
+  platform::WallTime wallTime() override { return {2000, 1, 1, 43200 + now_}; }
+  void sleepUntil(double deadline) override { now_ = std::max(now_, deadline); }
+  void waitForKey() override { throw platform::QuitRequested{}; }
+  void pollFrame() override {
+    now_ += 1.0 / 60;
+    if (++passes_ == enterPass_) keyboard_->buffer.push(platform::Key::character(13));
+    if (passes_ > enterPass_) throw platform::QuitRequested{};
+  }
+  void peek() override {}
+  platform::SoundSink& sound() override { return *this; }
+  void enqueue(const platform::SoundEntry&) override {}
+  std::size_t pending() override { return 0; }
+  void waitUntilPendingBelow(std::size_t) override {}
+
+ private:
+  int enterPass_;
+  int passes_ = 0;
+  platform::KeyboardState* keyboard_ = nullptr;
+  double now_ = 0;
+};
+
+}  // namespace
+
+// The phase starts at 6 and goes up by one per pass; at each multiple of 5 the
+// colours change, and after 60 the phase starts again at 1.
+TEST(NameEntry, FrameColoursFollowThePhaseOfEachPass) {
+  using Colours = std::array<int, 6>;
+  const Colours untouched{};
+  struct Case {
+    int passes;  // the pass on which Enter is read
+    Colours colours;
+  } cases[] = {
+      {3, untouched},             // phases 7-9
+      {4, {9, 11, 9, 1, 8, 0}},   // phase 10: k 2
+      {9, {1, 9, 11, 9, 1, 8}},   // phase 15: k 3
+      {49, {9, 11, 9, 1, 8, 0}},  // phase 55: k 11
+      {54, {11, 9, 1, 8, 0, 0}},  // phase 60: k 12
+      {58, {11, 9, 1, 8, 0, 0}},  // phases 1-4 change nothing
+      {64, {9, 11, 9, 1, 8, 0}},  // phase 10 again
+  };
+  for (const auto& c : cases) {
+    EnterAtPassBackend backend(c.passes);
+    platform::Machine machine(backend);
+    machine.screen().setMode(platform::ScreenMode::Graphics);
+    shell::RunStats stats;
+    shell::NameFrameColours frame;
+    shell::enterName(machine, stats, frame);
+    EXPECT_EQ(frame.colours, c.colours) << c.passes;
+    // The six outlines on screen, outermost first, on their left edges.
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(machine.screen().pixel(168 + i, 310), c.colours[static_cast<std::size_t>(i)])
+          << c.passes << " frame " << i;
+  }
+}
+
+// The colours are kept from one entry to the next, and each entry starts at
+// phase 6 again.
+TEST(NameEntry, FrameColoursAreKeptForTheNextEntry) {
+  shell::NameFrameColours frame;
+  shell::RunStats stats;
+  {
+    EnterAtPassBackend backend(9);  // phase 15: k 3
+    platform::Machine machine(backend);
+    machine.screen().setMode(platform::ScreenMode::Graphics);
+    shell::enterName(machine, stats, frame);
+  }
+  EnterAtPassBackend backend(3);  // phases 7-9: no change
+  platform::Machine machine(backend);
+  machine.screen().setMode(platform::ScreenMode::Graphics);
+  shell::enterName(machine, stats, frame);
+  const std::array<int, 6> k3{1, 9, 11, 9, 1, 8};
+  EXPECT_EQ(frame.colours, k3);
+  EXPECT_EQ(machine.screen().pixel(170, 310), 11);  // the third frame, drawn from the kept colours
+  EXPECT_EQ(stats.gamesStarted, 2);
+}
