@@ -133,6 +133,8 @@ TEST(RecordLine, ParsesNameAndScore) {
       {"KALLE@ 3.5", "KALLE", 4},
       {"KALLE@ 17abc", "KALLE", 17},
       {"@ 5", "", 5},
+      {"@", "", 0},      // a line of only "@"
+      {"@@@@", "", 0},
   };
   for (const auto& c : cases) {
     shell::RecordEntry entry;
@@ -230,4 +232,54 @@ TEST_F(RecordsFileTest, KilledWhileSavingLeavesAWholeList) {
     ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
         << "round " << round << ": " << bytes.size();
   }
+}
+
+// Foreign or broken list files load into a whole list that can be saved and
+// read back unchanged: 50 places in descending order, names of at most 20
+// characters without "@", scores that fit in 32 bits.
+TEST_F(RecordsFileTest, BrokenFilesLoadIntoAWholeList) {
+  std::mt19937 random(99);
+  std::string garbage;
+  for (int i = 0; i < 200000; ++i) garbage += static_cast<char>(random() % 256);
+  std::string onlyAts;
+  for (int n = 0; n < 60; ++n) onlyAts += stored(std::string(static_cast<std::size_t>(n), '@'));
+  const std::string hugeNumbers = stored("A@ 99999999999999999999") + stored("B@-1e400") +
+                                  stored("C@ 1e308") + stored(std::string(400, '9')) +
+                                  stored("D@ 2147483647") + stored("E@-2147483648") +
+                                  stored("F@ 1d5");
+  const std::string cases[] = {
+      garbage,
+      std::string(3000000, 'x') + "\r\n" + stored("G@ 5"),  // one line far too long
+      onlyAts,
+      hugeNumbers,
+      std::string(100000, '\0'),
+      std::string(100000, '\r'),
+  };
+  for (const auto& bytes : cases) {
+    writeBytes("tarenk1.lst", bytes);
+    shell::RecordList list;
+    shell::loadRecordList(screen_, list, "tarenk1.lst");
+    for (int place = 1; place <= 50; ++place) {
+      const auto& entry = list.at(place);
+      EXPECT_LE(entry.name.size(), shell::kRecordNameChars) << place;
+      EXPECT_EQ(entry.name.find('@'), std::string::npos) << place;
+      EXPECT_LE(entry.score, 2147483647) << place;
+      EXPECT_GE(entry.score, -2147483648LL) << place;
+      if (place > 1) {
+        EXPECT_GE(list.at(place - 1).score, entry.score) << place;
+      }
+    }
+    ASSERT_TRUE(shell::saveRecordList(list, "again.lst"));
+    shell::RecordList again;
+    shell::loadRecordList(screen_, again, "again.lst");
+    for (int place = 1; place <= 50; ++place) EXPECT_EQ(again.at(place), list.at(place)) << place;
+  }
+  // The lines that hold a number the list can keep are entered.
+  writeBytes("tarenk1.lst", hugeNumbers);
+  shell::RecordList list;
+  shell::loadRecordList(screen_, list, "tarenk1.lst");
+  EXPECT_EQ(list.at(1), (shell::RecordEntry{"D", 2147483647}));
+  EXPECT_EQ(list.at(2), (shell::RecordEntry{"F", 100000}));
+  EXPECT_EQ(list.at(3), (shell::RecordEntry{"Varkonus Softus", -1000}));
+  EXPECT_EQ(list.at(50), (shell::RecordEntry{"Varkonus Softus", -1000}));  // E is below them all
 }
