@@ -259,10 +259,12 @@ namespace tarno1::scenario {
 namespace {
 
 TEST(Tarno1Machine, UnlimitedDoublingPaidAbove50000AndTheGameEndsAbove80000) {
-  // 40 doubled eleven times is 81920: with the unlimited flag every win is
-  // offered again until the doubled win passes 50000 and is paid at once.
-  // The next throw finds credit + winnings above 80000 and the game ends.
-  constexpr int kRounds = 11;
+  // Credit 28250 and stake 81 by codes, then 6-6-6 pays 3240. With the
+  // unlimited flag the win is offered above 100 and again after each won
+  // double-up: 6480, 12960, 25920; 51840 is above 50000 and paid at once. The
+  // next throw finds credit + winnings of 80009, above 80000, and the game
+  // ends. (Every counted mark costs time, so the win is kept near 50000.)
+  constexpr int kRounds = 4;
   const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
     for (int i = 0; i < 3; ++i) dice.next();
     for (int round = 0; round < kRounds; ++round)
@@ -272,14 +274,19 @@ TEST(Tarno1Machine, UnlimitedDoublingPaidAbove50000AndTheGameEndsAbove80000) {
   ASSERT_NE(seed, 0u);
   DiceOfSeed dice(seed);
   for (int i = 0; i < 3; ++i) dice.next();
-  std::string script = R"(Alt+245 "jiq" "xet" Enter ahead "1")";
+  std::string script;
+  for (int i = 0; i < 282; ++i) script += R"( Alt+245 "gez" "qaf")";
+  for (int i = 0; i < 16; ++i) script += R"( Alt+245 "hox" "zuj")";
+  script += R"( Alt+245 "jiq" "xet" Enter ahead "1")";
   for (int round = 0; round < kRounds; ++round)
     script += dice.next() + dice.next() >= 8 ? R"( "t" "s")" : R"( "t" "p")";
   script += " Enter";
   const Played run = runGame(script, seed);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
   EXPECT_EQ(textAt(run, 2, 25, 20), "Teille jäi rahaa yht"_cp);
-  EXPECT_EQ(textAt(run, 2, 48, 7), " 81969 ");
+  EXPECT_EQ(textAt(run, 2, 48, 7), " 80009 ");
+  // Counted: the 3240 up, doubled to 51840, and the 51840 paid.
+  EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 3240 + (51840 - 3240) + 51840);
 }
 
 }  // namespace
