@@ -140,9 +140,10 @@ std::optional<int> wholeNumber(std::string_view digits) {
   return value;
 }
 
-// The longest single wait: eleven and a half days, past any midnight or
-// date change a test may want, while the clock keeps its fine steps.
-constexpr double kMaxWaitSeconds = 1'000'000.0;
+// The waits of a script add up to at most two days: past any midnight and
+// date change a test may want. A program in a poll loop lives through each
+// frame of a wait (60 a second), so a longer script would run for ages.
+constexpr double kMaxWaitSeconds = 172'800.0;
 
 // A token as a message shows it: at most 40 characters, control bytes and
 // bytes that are no UTF-8 written as \xNN, so the message stays one
@@ -258,6 +259,7 @@ ParsedScript parseScript(std::string_view text) {
     return true;
   };
 
+  double waitedSeconds = 0.0;
   while (auto token = tokens.next()) {
     std::string message;
     ScriptError missing;
@@ -281,7 +283,10 @@ ParsedScript parseScript(std::string_view text) {
       const auto s = value->quoted ? std::nullopt : seconds(value->text);
       if (!s)
         return fail(value->line,
-                    "wait takes a number of seconds up to 1000000: '" + shown(value->text) + "'");
+                    "wait takes a number of seconds up to 172800: '" + shown(value->text) + "'");
+      waitedSeconds += *s;
+      if (waitedSeconds > kMaxWaitSeconds)
+        return fail(value->line, "the waits of a script add up to at most 172800 seconds");
       ScriptItem item;
       item.kind = ScriptItem::Kind::Wait;
       item.line = token->line;

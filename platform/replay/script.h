@@ -7,7 +7,8 @@
 //   F1 ... F12      cursor-block and function keys (0 + scan code)
 //   KP0 ... KP9     keypad keys: digits with Num Lock on, cursor keys otherwise
 //   Alt+NNN         the character with code NNN (0-255), as typed with Alt
-//   wait S          S seconds pass before the next key is typed
+//   wait S          S seconds pass before the next key is typed (the waits of
+//                   a script add up to at most 172800 s, two days)
 //   ahead KEY       KEY (one key or one "text") goes into the buffer at once
 //   shot F.png | text F | colors F   write that output now
 //   quit            the player closes the window
