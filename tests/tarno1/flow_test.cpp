@@ -464,3 +464,69 @@ TEST_F(FlowTest, PlusAfterATurnWithoutWinAsksTheNameAgain) {
   ASSERT_EQ(log.size(), 1u);  // only the second game ended
   EXPECT_TRUE(log[0].starts_with("KALLE\x10")) << log[0];
 }
+
+// The farewell screen and its flag; its sweep obeys the sounds setting, the
+// farewell tune the music setting (both switched on the end screen).
+TEST_F(FlowTest, FarewellFlagSweepObeysSoundsAndTuneObeysMusic) {
+  struct Case {
+    const char* settingsKeys;  // in the overlay opened with "a" on the end screen
+    bool sweep;
+    int tuneFNotes;  // the farewell tune's two F notes of octave 1, 176 Hz
+  } cases[] = {
+      {R"("2" "4" Enter)", false, 2},      // sounds off
+      {R"("2" "2" "4" Enter)", true, 0},   // music off
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settingsKeys);
+    const auto result = run(std::string(kToEndScreen) + R"( "a" )" + c.settingsKeys +
+                            R"( "q" text fw.txt colors fw.col Space Space)");
+    EXPECT_EQ(result.exitCode, 0);
+    const Shown farewell(readBytes("fw.txt"), readBytes("fw.col"));
+    EXPECT_EQ(farewell.at(3, 20, 32), cp("Tämä on suomalainen laatutuote !"_cp));
+    EXPECT_EQ(farewell.colour(3, 20), 15);
+    for (int row : {7, 12}) {
+      EXPECT_EQ(farewell.at(row, 25, 25), "* * * * * * * * * * * * *");
+      EXPECT_EQ(farewell.colour(row, 25), 1);
+    }
+    // The flag: white, with a blue band across and one down.
+    EXPECT_EQ(farewell.at(16, 28, 1), cp("█"_cp));
+    EXPECT_EQ(farewell.colour(16, 28), 15);
+    EXPECT_EQ(farewell.colour(16, 34), 1);
+    EXPECT_EQ(farewell.colour(18, 28), 1);
+    EXPECT_EQ(farewell.colour(21, 45), 15);
+    EXPECT_EQ(farewell.at(16, 52, 1), " ");  // right of the flag
+
+    std::vector<double> hz;
+    std::istringstream sounds(result.sound);
+    for (double start, duration, f; sounds >> start >> duration >> f;) hz.push_back(f);
+    std::vector<double> sweep;
+    for (int f = 40; f <= 300; f += 3) sweep.push_back(f);
+    EXPECT_EQ(std::search(hz.begin(), hz.end(), sweep.begin(), sweep.end()) != hz.end(), c.sweep);
+    EXPECT_EQ(std::count(hz.begin(), hz.end(), 176.0), c.tuneFNotes);
+    EXPECT_EQ(Shown(result.text).at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+  }
+}
+
+// The list view lights only the entry whose name and score are both the
+// player's and the game's.
+TEST_F(FlowTest, ListViewLightsOnlyThePlayersOwnEntry) {
+  writeList({{"MATTI", 5}, {"PEKKA", 0}});
+  run(std::string(kToEndScreen) + R"( "l" text l.txt colors l.col)");
+  const Shown list(readBytes("l.txt"), readBytes("l.col"));
+  struct Row {
+    int row;
+    std::string shown;
+    int colour;
+  } rows[] = {
+      {4, " 1  MATTI" + std::string(22, ' ') + " 5 ", 11},  // the name only
+      {5, " 2  PEKKA" + std::string(22, ' ') + " 0 ", 11},  // the score only
+      {6, " 3  MATTI" + std::string(22, ' ') + " 0 ", 14},  // this game: below the equal score
+      {7, " 4  Varkonus Softus" + std::string(12, ' ') + "-1000 ", 11},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(list.at(r.row, 22, r.shown.size()), r.shown) << r.row;
+    EXPECT_EQ(list.colour(r.row, 26), r.colour) << r.row;
+    EXPECT_EQ(list.colour(r.row, 54), r.colour) << r.row;
+    EXPECT_EQ(list.colour(r.row, 23), 9) << r.row;
+  }
+}
