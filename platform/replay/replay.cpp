@@ -160,6 +160,7 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   } catch (const QuitRequested&) {
   }
   result.exitCode = !backend.ended() && backend.inputLeft() ? 3 : 0;
+  backend.writeOutputsLeft();
   result.virtualSeconds = backend.now();
 
   const Screen& shown = backend.displayed();

@@ -201,6 +201,14 @@ void ReplayBackend::type(const Stroke& stroke) {
   keyboard_->buffer.push(key);  // a full buffer drops the key
 }
 
+void ReplayBackend::writeOutputsLeft() {
+  for (; !scriptUsedUp(); ++next_) {
+    const ScriptItem& item = script_[next_];
+    if (item.kind == ScriptItem::Kind::Type || item.kind == ScriptItem::Kind::Quit) return;
+    if (item.kind != ScriptItem::Kind::Wait) writeOutput(item);
+  }
+}
+
 void ReplayBackend::writeOutput(const ScriptItem& item) {
   const Screen& screen = displayed();
   std::string bytes;

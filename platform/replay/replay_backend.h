@@ -40,6 +40,9 @@ class ReplayBackend : public Backend {
   bool outputFailed() const { return outputFailed_; }
   // The replay is over: the program waited with the script used up.
   bool ended() const { return ended_; }
+  // After the program has ended: writes the outputs the script names before
+  // its next key, as the screen was last displayed (the player saw no more).
+  void writeOutputsLeft();
 
  private:
   void enterWait();

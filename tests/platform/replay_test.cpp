@@ -715,6 +715,23 @@ TEST(ReplayOutput, TheOutputsShowTheScreenAsLastDisplayed) {
   EXPECT_EQ(lines(drawn.text)[0].substr(0, 2), "X ");
 }
 
+TEST(ReplayOutput, OutputsAfterTheLastKeyAreWrittenWhenTheProgramEnds) {
+  TempDir dir;
+  const auto result = replay("\"x\" text " + (dir / "one.txt") + " wait 1 colors " +
+                                 (dir / "two.txt") + " \"y\" text " + (dir / "three.txt"),
+                             [](Machine& m) {
+                               m.screen().print(1, 1, "A", 7);
+                               m.waitKey();
+                               m.screen().print(1, 1, "B", 7);  // the program ends: never shown
+                             });
+  EXPECT_EQ(result.exitCode, 3);  // "y" was never typed
+  const auto one = lines(readFile(dir / "one.txt"));
+  ASSERT_EQ(one.size(), 25u);
+  EXPECT_EQ(one[0].substr(0, 2), "A ");
+  EXPECT_EQ(lines(readFile(dir / "two.txt")).size(), 50u);
+  EXPECT_FALSE(std::ifstream(dir / "three.txt").good());  // it comes after a key never typed
+}
+
 TEST(ReplayOutput, SoundLogListsEveryEntryOnTheVirtualClock) {
   TempDir dir;
   ReplayOptions options;
