@@ -530,3 +530,44 @@ TEST_F(FlowTest, ListViewLightsOnlyThePlayersOwnEntry) {
     EXPECT_EQ(list.colour(r.row, 23), 9) << r.row;
   }
 }
+
+// 2000 random keys from the start-up check on, with broken list and log files:
+// the program always ends or waits for more keys, never hangs or fails.
+TEST_F(FlowTest, RandomKeysFromStartToFarewellNeverHang) {
+  const char* const named[] = {"Enter", "Esc",  "Space", "Backspace", "Tab", "Up",     "Down",
+                               "Right", "Home", "End",   "PgUp",      "Ins", "Del",    "F1",
+                               "KP8",   "KP2",  "KP4",   "KP6",       "F12", "Alt+245"};
+  const std::string typed = "+aAhHpPtTvVoOlL2468 ekmx1";
+  int farewells = 0;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::ofstream("tarenk1.lst", std::ios::binary | std::ios::trunc)
+        << std::string(5000, '\x39') << "\r\n\xff\x00@@";
+    std::ofstream("rek.lst", std::ios::binary | std::ios::trunc) << std::string(3000, '\xfe');
+    std::string script;
+    for (int i = 0; i < 2000; ++i) {
+      const unsigned pick = random() % 100;
+      if (pick < 40)
+        script += named[random() % std::size(named)];
+      else if (pick < 50)
+        script += "Enter";
+      else if (pick < 51)
+        script += R"("q")";  // now and then the game or the end screen ends
+      else
+        script += "\"" + std::string(1, typed[random() % typed.size()]) + "\"";
+      script += random() % 50 == 0 ? " wait 2\n" : "\n";
+    }
+    platform::ReplayOptions options;
+    options.scriptText = script;
+    options.seed = seed;
+    const auto result = platform::runReplay(options, tarno1::runTarno1);
+    EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 3) << result.exitCode << result.error;
+    // Ended at the farewell: the broken list was replaced by a whole one.
+    if (Shown(result.text).at(1, 28, 24) == "UUTUUKSIA ja KORJAUKSIA:") {
+      ++farewells;
+      EXPECT_EQ(listLines().size(), 50u);
+    }
+  }
+  EXPECT_GT(farewells, 0);
+}
