@@ -332,7 +332,7 @@ void SdlBackend::waitUntil(double deadline, Done done) {
       wake = std::min(wake, nextBlinkChange(t));
     const double remaining = wake - t;
     if (remaining < 0.001) {
-      pumpEvents();
+      // Less than the event wait can time: the host has just been asked.
       std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
       continue;
     }

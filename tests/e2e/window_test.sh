@@ -325,6 +325,9 @@ case "$case_name" in
   idle-cpu)
     start_display
     # Nothing on the graphics screen blinks: the window has nothing to do.
+    # No audio device either (the silent speaker): this is the window's own
+    # cost of waiting.
+    audio_driver=none
     start_probe --mode graphics
     ticks_per_second=$(getconf CLK_TCK)
     cpu_ticks() { awk '{print $14 + $15}' "/proc/$probe_pid/stat"; }
@@ -333,9 +336,9 @@ case "$case_name" in
       [[ "$phase" == pollKey ]] && xdotool key w
       sleep 0.5
       before=$(cpu_ticks)
-      sleep 3
+      sleep 5
       after=$(cpu_ticks)
-      percent=$(((after - before) * 100 * 100 / (3 * ticks_per_second)))
+      percent=$(((after - before) * 100 * 100 / (5 * ticks_per_second)))
       echo "$phase: $((percent / 100)).$(printf '%02d' $((percent % 100)))% of a core"
       ((percent < 200)) || fail "$phase: the idle program used $((percent / 100))% of a core"
     done
