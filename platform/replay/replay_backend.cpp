@@ -100,6 +100,10 @@ void ReplayBackend::sleepUntil(double deadline) {
     now_ = deadline;
     waitedSincePoll_ = true;
   }
+  if (++sleepsSincePlayerWait_ > kMaxPeeksWithoutWait)
+    endReplay(
+        "replay: the program waits over and over for next to no time without "
+        "waiting for a key; stopped");
   if (now_ - lastPlayerWait_ > kMaxSecondsWithoutPlayerWait)
     endReplay(
         "replay: the program went on for an hour of virtual time without waiting "
@@ -114,6 +118,7 @@ void ReplayBackend::waitForKey() {
     readScript(true);
   }
   lastPlayerWait_ = now_;
+  sleepsSincePlayerWait_ = 0;
 }
 
 void ReplayBackend::pollFrame() {
@@ -126,6 +131,7 @@ void ReplayBackend::pollFrame() {
   if (!keyWaiting() && !waitedSincePoll_) now_ += kFrameSeconds;
   waitedSincePoll_ = false;
   lastPlayerWait_ = now_;
+  sleepsSincePlayerWait_ = 0;
 }
 
 void ReplayBackend::peek() {

@@ -64,6 +64,7 @@ class ReplayBackend : public Backend {
   bool waitedSincePoll_ = false;
   std::uint64_t peeksSinceWait_ = 0;
   double lastPlayerWait_ = 0.0;  // when the program last waited for the player
+  std::uint64_t sleepsSincePlayerWait_ = 0;
   bool ended_ = false;
   bool quitting_ = false;
 

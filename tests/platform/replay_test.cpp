@@ -471,6 +471,13 @@ TEST(ReplayClock, ARunawayProgramIsStopped) {
   EXPECT_NE(animating.error.find("stopped"), std::string::npos);
   EXPECT_GT(animating.virtualSeconds, 3610.0);
   EXPECT_LT(animating.virtualSeconds, 3711.0);
+  // Waits for next to no time, over and over: the hour would never come.
+  auto flickering = replay("\"a\" \"b\"", [](Machine& m) {
+    m.waitKey();
+    for (;;) m.pause(1e-9);
+  });
+  EXPECT_NE(flickering.error.find("stopped"), std::string::npos);
+  EXPECT_LT(flickering.virtualSeconds, 1.0);
 }
 
 TEST(ReplayClock, TheCalendarStopsAtItsLastDay) {
