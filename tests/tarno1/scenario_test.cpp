@@ -336,3 +336,122 @@ TEST(Tarno1Waits, CodeAtDoubleLostDrawsTheIdleWait) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+// How many tones of a frequency lasting a number of clock ticks the log holds.
+int countTone(const Played& run, double hz, double ticks) {
+  return static_cast<int>(std::count_if(run.sounds.begin(), run.sounds.end(), [&](const auto& s) {
+    return sameHz(s.frequencyHz, hz) && std::fabs(s.durationSeconds - ticks / 18.2) < 0.0001;
+  }));
+}
+
+// The settings box opened at the Idle wait: the cursor moved down `rows`,
+// that switch turned off ("4"), the box closed.
+std::string switchOff(int rows) {
+  std::string keys = R"("a")";
+  for (int i = 0; i < rows; ++i) keys += R"( "2")";
+  return keys + R"( "4" Enter )";
+}
+
+TEST(Tarno1Sounds, PatternSoundsObeyTheSoundsSetting) {
+  // "3" makes the first two dice 6, "9" the third: a seed where the others do
+  // not turn them into another pattern, with and without the one random
+  // number the settings box draws for its tip.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    int r[4];
+    for (int& die : r) die = dice.next();
+    const auto fits = [](int a, int b, int c) {
+      return c != 6 && !(a == 6 && b == 6) && !(a == 4 && b == 5);
+    };
+    return fits(r[0], r[1], r[2]) && fits(r[1], r[2], r[3]);
+  });
+  ASSERT_NE(seed, 0u);
+  struct Case {
+    const char* force;
+    int from, to, step;  // one tone when from == to
+    double divisor;      // each tone lasts frequency / divisor ticks
+  } const cases[] = {
+      {"2", 200, 500, 70, 1000.0},  // KOLME SAMAA: 200, 270, 340, 410, 480
+      {"3", 500, 500, 1, 1000.0},   // 6 - 6 - ?: 500 Hz, 0.5 ticks
+      {"7", 250, 250, 1, 1000.0},   // SUORA: 250 Hz, 0.25 ticks
+      {"9", 70, 70, 1, 1000.0},     // ? - ? - 6: 70 Hz, 0.07 ticks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.force);
+    const std::string turn = std::string(R"(Enter ahead ")") + c.force + "\"";
+    const Played loud = runGame(turn, seed);
+    const Played quiet = runGame(switchOff(1) + turn, seed);
+    ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
+    ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+    EXPECT_TRUE(hasSweep(loud, c.from, c.to, c.step, c.divisor));
+    EXPECT_FALSE(hasSweep(quiet, c.from, c.to, c.step, c.divisor));
+    // The win is counted either way; only the ticks go with the sounds.
+    EXPECT_EQ(textAt(quiet, 19, 46, 11), "TUPLAATKO ?");
+    EXPECT_GT(countHz(loud, noteHz(kDivisorF, 4)), 0);
+    EXPECT_EQ(countHz(quiet, noteHz(kDivisorF, 4)), 0);
+  }
+}
+
+TEST(Tarno1Sounds, StakeNotesAndThrowsToneObeyTheSoundsSetting) {
+  // Stake 2, 3, 4, 5, 1: E, G, A# of octave 4, C of octave 5, C of octave 4.
+  const double notes[] = {noteHz(kDivisorE, 4), noteHz(kDivisorG, 4), noteHz(10220, 4),
+                          noteHz(18078, 5), noteHz(18078, 4)};
+  const std::string keys = R"("p" "p" "p" "p" "p" "h")";
+  const Played loud = runGame(keys, 1);
+  const Played quiet = runGame(switchOff(1) + keys, 1);
+  ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
+  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+  for (double hz : notes) {
+    EXPECT_EQ(countHz(loud, hz), 1) << hz;
+    EXPECT_EQ(countHz(quiet, hz), 0) << hz;
+  }
+  // The stake notes come in that order.
+  std::vector<double> played;
+  for (const auto& s : loud.sounds)
+    if (s.frequencyHz > 1000) played.push_back(s.frequencyHz);
+  ASSERT_EQ(played.size(), std::size(notes));
+  for (std::size_t i = 0; i < played.size(); ++i) EXPECT_TRUE(sameHz(played[i], notes[i])) << i;
+  EXPECT_EQ(countTone(loud, 40, 0.05), 1);  // the throws key
+  EXPECT_EQ(countTone(quiet, 40, 0.05), 0);
+  EXPECT_EQ(textAt(quiet, 19, 63, 13), "Heittoja :  2");
+  EXPECT_EQ(textAt(quiet, 2, 38, 3), " 1 ");
+}
+
+TEST(Tarno1Sounds, DoubleUpSweepsObeyTheMusicSetting) {
+  // The settings box draws one random number for its tip before the throw.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 4; ++i) dice.next();
+    return dice.next() + dice.next() >= 8;
+  });
+  ASSERT_NE(seed, 0u);
+  const Played run = runGame(switchOff(2) + R"(Enter ahead "1" "t" "s" "v")", seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");  // won and collected
+  EXPECT_TRUE(hasSweep(run, 50, 2700, 120, 5000.0));  // 6-6-6 obeys the sounds
+  EXPECT_FALSE(hasSweep(run, 100, 900, 200, 1000.0));
+  EXPECT_FALSE(hasSweep(run, 400, 3200, 400, 5000.0));
+  EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 160);
+}
+
+TEST(Tarno1Sounds, LostDoubleUpSweepObeysTheMusicSetting) {
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 4; ++i) dice.next();
+    return dice.next() + dice.next() == 7;
+  });
+  ASSERT_NE(seed, 0u);
+  const std::string turn = R"(Enter ahead "1" "t" "p")";
+  const Played quiet = runGame(switchOff(2) + turn, seed);
+  const Played loud = runGame(R"("a" Enter )" + turn, seed);  // the same draws, music on
+  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+  ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
+  EXPECT_TRUE(hasSweep(loud, 80, 40, -1, 400.0));
+  EXPECT_TRUE(hasSweep(loud, 100, 900, 200, 1000.0));
+  EXPECT_FALSE(hasSweep(quiet, 80, 40, -1, 400.0));
+  EXPECT_EQ(textAt(quiet, 2, 68, 3), " 0 ");
+  EXPECT_EQ(colourAt(quiet, 21, 3), 13);  // the DoubleLost wait
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
