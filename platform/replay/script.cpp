@@ -133,7 +133,8 @@ class Tokenizer {
 };
 
 std::optional<int> wholeNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  if (digits.empty() || digits.size() > 3 || digits[0] < '0' || digits[0] > '9')
+    return std::nullopt;
   int value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
