@@ -2,6 +2,10 @@
 // a fixed number of inputs made from those seeds by a mutator with a fixed
 // seed, so each run of the suite tries the same inputs.
 //   fuzz_<target> CORPUS_DIR [MUTATIONS]
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -15,10 +19,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -29,8 +29,8 @@ constexpr std::size_t kMaxInputBytes = 12000;
 
 // Bytes that mean something to one parser or another.
 constexpr std::array<std::uint8_t, 24> kInterestingBytes = {
-    '\r', '\n', '@', '"', '\\', '#', '.', '-', '+', ' ', '0', '9', '<', '>',
-    'L',  'T',  'P', 'N', 'O',  'M', 0x00, 0x07, 0x7F, 0xFF};
+    '\r', '\n', '@', '"', '\\', '#', '.', '-', '+',  ' ',  '0',  '9',
+    '<',  '>',  'L', 'T', 'P',  'N', 'O', 'M', 0x00, 0x07, 0x7F, 0xFF};
 
 Bytes readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,9 +70,11 @@ class Mutator {
                      kInterestingBytes[below(kInterestingBytes.size())]);
         break;
       case 4: {  // a run erased
-        const std::size_t count = std::min(input.size() - std::min(at, input.size()), below(16) + 1);
-        input.erase(input.begin() + static_cast<std::ptrdiff_t>(std::min(at, input.size())),
-                    input.begin() + static_cast<std::ptrdiff_t>(std::min(at, input.size()) + count));
+        const std::size_t count =
+            std::min(input.size() - std::min(at, input.size()), below(16) + 1);
+        input.erase(
+            input.begin() + static_cast<std::ptrdiff_t>(std::min(at, input.size())),
+            input.begin() + static_cast<std::ptrdiff_t>(std::min(at, input.size()) + count));
         break;
       }
       case 5: {  // a piece of another seed spliced in

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr shell::SectionFormat kFormats[] = {
-    {"TARNO1", "LOPPU", ""}, {"TARNO2", "LOPPU", ""},          {"TARNO3", "LOPPU", ""},
+    {"TARNO1", "LOPPU", ""},          {"TARNO2", "LOPPU", ""}, {"TARNO3", "LOPPU", ""},
     {"TUMPA", "@LOPPU", "@VOITJAKO"}, {"KIVO", "LOPPU", ""},
 };
 
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!section.pages.empty());
     std::size_t shown = 0;
     for (const auto& page : section.pages) shown += page.size();
-    const std::size_t marks = (section.tagFound ? 1 : 0) + (section.endFound ? 1 : 0) +
-                              (section.pages.size() - 1);
+    const std::size_t marks =
+        (section.tagFound ? 1 : 0) + (section.endFound ? 1 : 0) + (section.pages.size() - 1);
     FUZZ_CHECK(shown + marks <= lines.size());
     FUZZ_CHECK(section.tagFound || shown == 0);
     FUZZ_CHECK(!format.pageBreak.empty() || section.pages.size() == 1);

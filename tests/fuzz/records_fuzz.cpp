@@ -21,7 +21,8 @@ constexpr const char* kListFile = "tarenk1.lst";
 
 std::string rowText(const platform::Screen& screen, int row, int fromCol, int toCol) {
   std::string text;
-  for (int col = fromCol; col <= toCol; ++col) text += static_cast<char>(screen.cell(row, col).code);
+  for (int col = fromCol; col <= toCol; ++col)
+    text += static_cast<char>(screen.cell(row, col).code);
   return text;
 }
 
@@ -33,8 +34,8 @@ std::vector<std::string> possibleNames(std::string_view bytes) {
     std::string restored;
     for (char c : stored) {
       const int code = static_cast<unsigned char>(c);
-      restored += static_cast<char>(code + shell::kRecordShift <= 255 ? code + shell::kRecordShift
-                                                                        : code);
+      restored +=
+          static_cast<char>(code + shell::kRecordShift <= 255 ? code + shell::kRecordShift : code);
     }
     names.push_back(restored.substr(0, std::min(restored.find('@'), shell::kRecordNameChars)));
   }

@@ -18,9 +18,9 @@ using platform::replay::ScriptItem;
 using platform::replay::Stroke;
 
 constexpr std::string_view kKeyNames[] = {
-    "Enter", "Esc", "Space", "Backspace", "Tab", "Up", "Down", "Left", "Right", "Home",
-    "End",   "PgUp", "PgDn", "Ins",       "Del", "F1", "F2",   "F3",   "F4",    "F5",
-    "F6",    "F7",  "F8",    "F9",        "F10", "F11", "F12"};
+    "Enter", "Esc", "Space", "Backspace", "Tab", "Up",  "Down", "Left", "Right",
+    "Home",  "End", "PgUp",  "PgDn",      "Ins", "Del", "F1",   "F2",   "F3",
+    "F4",    "F5",  "F6",    "F7",        "F8",  "F9",  "F10",  "F11",  "F12"};
 
 void appendUtf8(std::string& out, char32_t u) {
   if (u < 0x80) {
@@ -68,8 +68,8 @@ std::string keyToken(const Stroke& stroke) {
 
 std::string seconds(double value) {
   char digits[400];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value,
-                                       std::chars_format::fixed);
+  const auto [end, ec] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
   FUZZ_CHECK(ec == std::errc());
   return std::string(digits, end);
 }
@@ -93,10 +93,10 @@ std::string written(const ScriptItem& item) {
 }
 
 bool sameItem(const ScriptItem& a, const ScriptItem& b) {
-  return a.kind == b.kind && a.stroke.kind == b.stroke.kind && a.stroke.key.code == b.stroke.key.code &&
-         a.stroke.key.scan == b.stroke.key.scan && a.stroke.keypadDigit == b.stroke.keypadDigit &&
-         a.stroke.altCode == b.stroke.altCode && a.ahead == b.ahead &&
-         a.waitSeconds == b.waitSeconds && a.path == b.path;
+  return a.kind == b.kind && a.stroke.kind == b.stroke.kind &&
+         a.stroke.key.code == b.stroke.key.code && a.stroke.key.scan == b.stroke.key.scan &&
+         a.stroke.keypadDigit == b.stroke.keypadDigit && a.stroke.altCode == b.stroke.altCode &&
+         a.ahead == b.ahead && a.waitSeconds == b.waitSeconds && a.path == b.path;
 }
 
 void checkItem(const ScriptItem& item, int lineCount) {
