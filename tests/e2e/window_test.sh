@@ -147,7 +147,7 @@ case "$case_name" in
     expect_keys "arrow up" "key 0;key 72" key Up
     expect_keys "F12" "key 0;key 134" key F12
     expect_keys "keypad with Num Lock off" "key 0;key 77" key KP_Right
-    expect_keys "F11 never reaches the program" "key 120" key F11 F11 x
+    expect_keys "F11 and Alt+Enter never reach the program" "key 120" key F11 F11 alt+Return alt+Return x
     # A held key repeats (the X server's auto-repeat: after 0.66 s, 25 a second).
     before=$(log_lines)
     xdotool keydown y
