@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -570,4 +571,49 @@ TEST_F(FlowTest, RandomKeysFromStartToFarewellNeverHang) {
     }
   }
   EXPECT_GT(farewells, 0);
+}
+
+// The screens of one whole run against golden screens kept as text: 25 rows
+// of characters, then 25 rows of cell colours. A clean game of start money
+// 55 (a win of 3 on the first throw, collected, then a turn of three throws),
+// its end screen, the list at the player's place, the statistics, the
+// farewell and the news screen. Run with VARKON_UPDATE_GOLDEN=1 to rewrite
+// them; a mismatch leaves the actual screen beside the golden one as
+// <name>.actual.txt for review.
+TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
+  const char* const screens[] = {"title", "name", "end", "list", "stats", "farewell", "news"};
+  platform::ReplayOptions options;
+  options.seed = 1;
+  options.startTime = "2026-06-15 12:00:00";
+  options.scriptText = R"(
+    "6" wait 1 text title.txt colors title.col
+    Enter "matti" text name.txt colors name.col
+    Enter Enter wait 3 "v" wait 10 "h" "h" Enter wait 10 "q" text end.txt colors end.col
+    "l" "h" text list.txt colors list.col
+    "t" text stats.txt colors stats.col
+    "q" text farewell.txt colors farewell.col
+    Space text news.txt colors news.col
+  )";
+  const auto result = platform::runReplay(options, tarno1::runTarno1);
+  ASSERT_EQ(result.exitCode, 0) << result.error;
+  const bool update = std::getenv("VARKON_UPDATE_GOLDEN") != nullptr &&
+                      std::string(std::getenv("VARKON_UPDATE_GOLDEN")) == "1";
+  for (const char* screen : screens) {
+    const std::string base = std::string(VARKON_FIXTURES) + "/tarno1/flow-seed1-" + screen;
+    SCOPED_TRACE(base);
+    const std::string actual = readBytes(std::string(screen) + ".txt") +
+                               readBytes(std::string(screen) + ".col");
+    if (update) {
+      std::ofstream(base + ".txt", std::ios::binary) << actual;
+      continue;
+    }
+    const std::string expected = readBytes(base + ".txt");
+    EXPECT_FALSE(expected.empty()) << "no golden screen; make it with VARKON_UPDATE_GOLDEN=1";
+    if (actual != expected) {
+      std::ofstream(base + ".actual.txt", std::ios::binary) << actual;
+      ADD_FAILURE() << "the screen differs from the golden one; see " << base << ".actual.txt";
+    } else {
+      std::filesystem::remove(base + ".actual.txt");
+    }
+  }
 }
