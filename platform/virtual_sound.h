@@ -43,7 +43,7 @@ class VirtualSoundSink : public SoundSink {
 
   std::function<double()> now_;
   std::function<void(double)> sleepUntil_;
-  std::deque<double> endTimes_;  // end time of each unfinished entry
+  std::deque<double> endTimes_;                                 // end time of each unfinished entry
   double queueEnd_ = -std::numeric_limits<double>::infinity();  // nothing played yet
   double followOnSeconds_ = 0.0;
   std::vector<LoggedSound>* log_ = nullptr;

@@ -34,7 +34,7 @@ constexpr std::size_t kRingSize = 256;
 // margin for the callback's jitter. Outside the limits the clock is set again
 // (only while the queue is idle, so no tune is bent).
 constexpr double kTargetLeadSamples = kBufferSamples + 256;
-constexpr double kLowestLeadSamples = 320;  // more than a follow-on reaches back
+constexpr double kLowestLeadSamples = 320;  // room for the callback's jitter
 constexpr double kHighestLeadSamples = 4 * kBufferSamples;
 // An entry queued this soon after the queue ran dry follows the last one
 // directly: the program was only busy returning from its wait. A wait wakes a
@@ -212,25 +212,26 @@ std::int64_t SdlAudioSink::samplePosition(double seconds) const {
   return std::llround(std::clamp(position, -1e18, 1e18));  // absurd lengths stay in range
 }
 
-// While the queue is idle: make sure new entries land a little ahead of what
-// the callback has produced (the device clock and the steady clock drift
-// apart slowly; a stalled device stops producing).
-void SdlAudioSink::keepAhead(double now) {
+// While the queue is idle: make sure an entry starting at `start` lands a
+// little ahead of what the callback has produced (the device clock and the
+// steady clock drift apart slowly; a stalled device stops producing). The
+// schedule is tied again at that very start, so an entry that follows on keeps
+// its whole length and the waits keep their time.
+void SdlAudioSink::keepAhead(double start) {
   const double rendered = static_cast<double>(renderedSamples());
-  const double lead = anchorSample_ + (now - anchorSeconds_) * device_->sampleRate - rendered;
+  const double lead = anchorSample_ + (start - anchorSeconds_) * device_->sampleRate - rendered;
   if (anchored_ && lead >= kLowestLeadSamples && lead <= kHighestLeadSamples) return;
   anchored_ = true;
-  anchorSeconds_ = now;
+  anchorSeconds_ = start;
   anchorSample_ = std::max(rendered + kTargetLeadSamples, static_cast<double>(lastEndSample_));
-  queueEnd_ = -1.0;  // nothing to follow on from on the new count
 }
 
 void SdlAudioSink::enqueue(const SoundEntry& entry) {
   const double time = now();
   dropFinished(time);
-  if (endTimes_.empty()) keepAhead(time);
   double start = time;
   if (queueEnd_ >= 0.0 && queueEnd_ + kFollowOnSeconds >= time) start = queueEnd_;
+  if (endTimes_.empty()) keepAhead(start);
   queueEnd_ = start + std::max(entry.durationSeconds, 0.0);
   endTimes_.push_back(queueEnd_);
 

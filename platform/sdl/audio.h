@@ -53,7 +53,7 @@ class SdlAudioSink final : public SoundSink {
   void dropFinished(double now);
   // Where on the callback's sample count a time of the queue's clock falls.
   std::int64_t samplePosition(double seconds) const;
-  void keepAhead(double now);
+  void keepAhead(double start);
 
   std::unique_ptr<Device> device_;
   std::function<void(double)> idleWait_;

@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddCase{"ml o" + std::string(100000, '0') + "c", true, 1, 0.5},
         OddCase{"ml l" + std::string(5000, '0') + "8c", true, 1, 0.25},
         // A missing number: an error after N, the default length after P.
-        OddCase{"mlcn", false, 1, 0.5}, OddCase{"n.", false, 0, 0.0},
-        OddCase{"p.", true, 1, 0.75}, OddCase{"P", true, 1, 0.5}, OddCase{"N 0", true, 1, 0.5},
+        OddCase{"mlcn", false, 1, 0.5}, OddCase{"n.", false, 0, 0.0}, OddCase{"p.", true, 1, 0.75},
+        OddCase{"P", true, 1, 0.5}, OddCase{"N 0", true, 1, 0.5},
         // A dot, a sign or a bare M is not a command of its own.
         OddCase{".", false, 0, 0.0}, OddCase{"mlc##", false, 1, 0.5}, OddCase{"-c", false, 0, 0.0},
         OddCase{"mlcm", false, 1, 0.5},

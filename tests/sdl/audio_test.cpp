@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -144,12 +145,16 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
   }
 }
 
-TEST(SdlAudio, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
+// The disk driver's pause per 512-sample buffer: near real time, and a device
+// that runs well behind the clock.
+class SdlCounting : public testing::TestWithParam<const char*> {};
+
+TEST_P(SdlCounting, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
   const std::string path =
       testing::TempDir() + "varkon-counting-" + std::to_string(getpid()) + ".raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "11", 1);
+  setenv("SDL_DISKAUDIODELAY", GetParam(), 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio(nullptr);
   ASSERT_NE(sink, nullptr) << SDL_GetError();
@@ -168,6 +173,83 @@ TEST(SdlAudio, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
   sink.reset();
   SDL_Quit();
   std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskDelays, SdlCounting, testing::Values("11", "15"));
+
+// Plays what `play` gives the speaker on the disk driver and returns the
+// samples of the first channel.
+std::vector<float> capture(const std::string& name,
+                           const std::function<void(platform::Speaker&)>& play, int& rate) {
+  const std::string path =
+      testing::TempDir() + "varkon-" + name + "-" + std::to_string(getpid()) + ".raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "11", 1);
+  std::vector<float> samples;
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+    ADD_FAILURE() << SDL_GetError();
+    return samples;
+  }
+  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio(nullptr);
+  if (sink == nullptr) {
+    ADD_FAILURE() << SDL_GetError();
+    SDL_Quit();
+    return samples;
+  }
+  rate = sink->sampleRate();
+  const int channels = sink->channels();
+  {
+    platform::Speaker speaker(*sink);
+    play(speaker);
+  }
+  const std::int64_t heardBy = sink->renderedSamples() + rate / 4;
+  for (int i = 0; i < 300 && sink->renderedSamples() < heardBy; ++i) SDL_Delay(10);
+  sink.reset();
+  SDL_Quit();
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  samples.resize(bytes.size() / sizeof(float) / channels);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    std::memcpy(&samples[i], bytes.data() + i * channels * sizeof(float), sizeof(float));
+  return samples;
+}
+
+TEST(SdlAudio, APitchChangesAtTheEndOfAPeriodAtAComfortableLevel) {
+  int rate = 0;
+  const std::vector<float> samples = capture(
+      "pitch-change", [](platform::Speaker& speaker) { speaker.play("mlt120o3l8cg"); }, rate);
+  const std::vector<Segment> segments = soundingSegments(samples, rate);
+  ASSERT_EQ(segments.size(), 1u);  // legato: one sound
+  // Every period from one rising crossing to the next is a whole period of C
+  // or of G: the change of divisor neither cuts a period short nor stretches it.
+  const double periodC = rate * (18078 >> 3) / 1193182.0;
+  const double periodG = rate * (12052 >> 3) / 1193182.0;
+  std::vector<double> crossings;
+  for (std::size_t i = segments[0].first + 1; i <= segments[0].last; ++i)
+    if (samples[i - 1] < 0.0f && samples[i] >= 0.0f)
+      crossings.push_back(static_cast<double>(i - 1) +
+                          samples[i - 1] / (samples[i - 1] - samples[i]));
+  int cPeriods = 0, gPeriods = 0;
+  for (std::size_t i = 1; i < crossings.size(); ++i) {
+    const double period = crossings[i] - crossings[i - 1];
+    const bool isC = std::fabs(period - periodC) < 0.02 * periodC;
+    const bool isG = std::fabs(period - periodG) < 0.02 * periodG;
+    EXPECT_TRUE(isC || isG) << "period " << i << " lasts " << period << " samples";
+    if (isC) ++cPeriods;
+    if (isG) ++gPeriods;
+    EXPECT_FALSE(gPeriods > 0 && isC) << "C again after G at period " << i;
+  }
+  // A quarter of a second of each, less the parts of a period at either end;
+  // C may run into G's time by up to one of its periods.
+  EXPECT_NEAR(cPeriods, 0.25 * rate / periodC, 2.0);
+  EXPECT_NEAR(gPeriods, 0.25 * rate / periodG, 3.0);
+  float peak = 0.0f;
+  for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+  EXPECT_GT(peak, 0.1f);  // plainly heard
+  EXPECT_LT(peak, 0.5f);  // with room to spare below full scale
 }
 
 TEST(SdlAudio, NoDeviceGivesNoSink) {
