@@ -617,3 +617,13 @@ TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
     }
   }
 }
+
+// The title screen lower-cases its keys; Esc ends it like Enter.
+TEST_F(FlowTest, TitleKeysAreLowerCasedAndEscGoesToTheNameEntry) {
+  const auto result = run(R"("A" text settings.txt Enter "4" Esc text name.txt)");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Shown(readBytes("settings.txt")).at(9, 30, 16), "TARNON ASETUKSET");
+  const Shown name(readBytes("name.txt"));
+  EXPECT_EQ(name.at(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
+  EXPECT_EQ(name.at(11, 34, 14), "ALKURAHAT  45 ");
+}
