@@ -35,9 +35,14 @@ TEST(NumText, SinglePrecisionFractions) {
       {12345678.0, " 1.234568E+07 "},
       {0.1, " .1 "},
       {-3.5e38, "-3.5E+38 "},  // beyond the single-precision range: not written as 0
+      {-2.5, "-2.5 "},
+      {-33.33, "-33.33 "},
+      {-0.0, " 0 "},
+      {-1e-50, " 0 "},  // below the single-precision range: zero, without a sign
   };
   for (const Case& c : cases) EXPECT_EQ(platform::numText(c.value), c.print) << c.value;
   EXPECT_EQ(platform::strText(2.5), " 2.5");
+  EXPECT_EQ(platform::strText(-2.5), "-2.5");
 }
 
 TEST(NumText, UsingFormats) {
@@ -60,8 +65,9 @@ TEST(NumText, IntFloorsAndCintRoundsHalvesToEven) {
     std::int64_t floor, nearest;
   };
   const Case cases[] = {
-      {2.5, 2, 2}, {3.5, 3, 4}, {-2.5, -3, -2}, {-3.5, -4, -4}, {0.5, 0, 0},
-      {1.5, 1, 2}, {2.4, 2, 2}, {-2.6, -3, -3}, {5.0, 5, 5},
+      {2.5, 2, 2},    {3.5, 3, 4},       {-2.5, -3, -2}, {-3.5, -4, -4}, {0.5, 0, 0},
+      {1.5, 1, 2},    {2.4, 2, 2},       {-2.6, -3, -3}, {5.0, 5, 5},    {-0.5, -1, 0},
+      {-1.5, -2, -2}, {2.5000001, 2, 3}, {-0.4, -1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::basicInt(c.value), c.floor) << c.value;
