@@ -704,6 +704,66 @@ TEST(ReplayOutput, TextAndColorsOfTheGraphicsScreenReadBackFromPixels) {
   EXPECT_EQ(colors[17].substr(2 * column, 2), "??");
 }
 
+TEST(ReplayOutput, EachGraphicsCellIsReadByItsPixels) {
+  using platform::Screen;
+  using namespace platform::literals;
+  struct Case {
+    const char* what;
+    std::function<void(Screen&)> draw;  // onto the cell at row 3, column 5
+    const char* text;
+    const char* colors;
+  };
+  // The cell's pixels: x 32-39, y 28-41.
+  const Case cases[] = {
+      {"nothing drawn", [](Screen&) {}, " ", ".."},
+      {"all one colour", [](Screen& s) { s.fillBox(32, 28, 39, 41, 12); }, "█", "0C"},
+      {"a letter", [](Screen& s) { s.print(3, 5, "A", 14); }, "A", "0E"},
+      {"a CP437 letter", [](Screen& s) { s.print(3, 5, "Ä"_cp, 15); }, "Ä", "0F"},
+      {"the full block glyph", [](Screen& s) { s.print(3, 5, "█"_cp, 3); }, "█", "03"},
+      {"a letter printed in colour 0 over a fill",
+       [](Screen& s) {
+         s.fillBox(32, 28, 39, 41, 2);
+         s.print(3, 5, "A", 0);
+       },
+       " ", ".."},
+      {"a letter and a dot of its colour",
+       [](Screen& s) {
+         s.print(3, 5, "A", 14);
+         s.pset(32, 28, 14);
+       },
+       "\xEF\xBF\xBD", "??"},
+      {"a letter and a dot of another colour",
+       [](Screen& s) {
+         s.print(3, 5, "A", 14);
+         s.pset(32, 28, 9);
+       },
+       "\xEF\xBF\xBD", "??"},
+      {"a filled cell with a hole",
+       [](Screen& s) {
+         s.fillBox(32, 28, 39, 41, 5);
+         s.pset(35, 30, 0);
+       },
+       "\xEF\xBF\xBD", "??"},
+  };
+  for (const Case& c : cases) {
+    const auto result = replay("", [&c](Machine& m) {
+      m.screen().setMode(platform::ScreenMode::Graphics);
+      m.screen().setBackground(8);  // colour 0 shows dark blue: still colour 0
+      m.screen().print(3, 4, "x", 7);
+      m.screen().print(3, 6, "y", 7);
+      c.draw(m.screen());
+      m.waitKey();
+    });
+    const auto text = lines(result.text);
+    const auto colors = lines(result.colors);
+    ASSERT_EQ(text.size(), 25u) << c.what;
+    ASSERT_EQ(colors.size(), 25u) << c.what;
+    EXPECT_EQ(text[2].substr(0, 3), "   ") << c.what;
+    EXPECT_EQ(text[2].substr(3), std::string("x") + c.text + "y" + std::string(74, ' ')) << c.what;
+    EXPECT_EQ(colors[2].substr(6, 6), std::string("07") + c.colors + "07") << c.what;
+  }
+}
+
 TEST(ReplayOutput, TheOutputsShowTheScreenAsLastDisplayed) {
   TempDir dir;
   const auto result =
