@@ -24,6 +24,14 @@ TEST(Cp437, LiteralsBecomeCodePageBytes) {
   for (const Case& c : cases) EXPECT_EQ(std::string(c.converted), c.expected);
 }
 
+TEST(Cp437, ControlCodesShowTheirPictures) {
+  std::string controls;
+  for (int code = 1; code < 32; ++code) controls += static_cast<char>(code);
+  controls += '\x7F';
+  EXPECT_EQ(platform::toUtf8(controls), "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂");
+  EXPECT_EQ(platform::toUtf8("\x9B\x9D\xAF\xE1\xFA\xFF"), "¢¥»ß·\u00A0");
+}
+
 TEST(Cp437, EveryCodeRoundTripsThroughUtf8) {
   for (int code = 1; code < 256; ++code) {
     const std::string one(1, static_cast<char>(code));
