@@ -112,7 +112,7 @@ bool TextReader::readLine(std::string& line) {
     }
   }
   if (!any) return false;
-  if (!cut && line.size() < kMaxLine && !line.empty() && line.back() == '\r') line.pop_back();
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   return !std::ferror(file_) || !line.empty();
 }
 
