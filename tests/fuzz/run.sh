@@ -1,15 +1,17 @@
 #!/bin/sh
 # Builds the fuzz targets as libFuzzer programs with clang and runs each for
-# SECONDS (default 60) on a copy of its seed corpus.
-#   tests/fuzz/run.sh [SECONDS]
+# SECONDS (default 60) on a working corpus that starts from its seeds.
+#   tests/fuzz/run.sh [SECONDS [TARGET...]]   (targets: music script records
+#                                              instructions text_reader)
 # Needs the Debian packages clang-14 and libclang-rt-14-dev (the libFuzzer and
 # sanitizer run-times). Inputs that fail are left in build-fuzz/findings/.
 set -eu
 
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=${*:-music script records instructions text_reader}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
-targets="music script records instructions text_reader"
 
 cxx=${CXX:-}
 if [ -z "$cxx" ]; then
