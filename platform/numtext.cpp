@@ -115,6 +115,9 @@ std::string usingText(double value, std::string_view format) {
   char exact[64] = {};
   std::snprintf(exact, sizeof exact, "%.15g", std::fabs(value) * scale);
   const double scaled = std::round(std::strtod(exact, nullptr));
+  if (!std::isfinite(scaled))  // far too wide for any field
+    return std::string(format.substr(0, start)) + "%" + bareText(value) +
+           std::string(format.substr(end));
   const bool negative = value < 0 && scaled != 0;
   char buf[400] = {};
   std::snprintf(buf, sizeof buf, "%.0f", scaled);
