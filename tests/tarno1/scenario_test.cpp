@@ -455,3 +455,45 @@ TEST(Tarno1Sounds, LostDoubleUpSweepObeysTheMusicSetting) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Stats, CountedAtTheThrowsTheWinAndTheDoubleUps) {
+  // Two throws at stake 1: the first forced to 6-6-6 (40), the second without
+  // a pattern. The 40 is doubled once with a right guess and once with a
+  // wrong one. Only the counted win is "marks won", not what doubling adds.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 3; ++i) dice.next();
+    const int a = dice.next(), b = dice.next(), c = dice.next();
+    return noPattern(a, b, c) && dice.next() + dice.next() != 7;
+  });
+  ASSERT_NE(seed, 0u);
+  DiceOfSeed dice(seed);
+  for (int i = 0; i < 6; ++i) dice.next();
+  const int firstSum = dice.next() + dice.next();
+  const int secondSum = dice.next() + dice.next();
+  const std::string right = firstSum >= 8 ? R"("s")" : R"("p")";
+  const std::string wrong = secondSum >= 8 ? R"("p")" : R"("s")";
+  const Played run =
+      runGame(R"("h" Enter ahead "1" "t" )" + right + R"( "t" )" + wrong + R"( "q" "t")", seed);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  struct Row {
+    int row;
+    const char* value;
+  } const rows[] = {
+      {3, " 2 "},   // double-ups started
+      {4, " 1 "},   // won
+      {5, " 1 "},   // lost
+      {6, " 40 "},  // marks won
+      {7, " 2 "},   // marks staked
+      {8, " 2 "},   // throws
+      {9, " 1 "},   // winning throws
+      {10, " 1 "},  // games started
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(textAt(run, r.row, 26, std::string(r.value).size()), r.value) << "row " << r.row;
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
