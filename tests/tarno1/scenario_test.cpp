@@ -497,3 +497,38 @@ TEST(Tarno1Stats, CountedAtTheThrowsTheWinAndTheDoubleUps) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Machine, MoneyRunningOutInATurnEndsTheTurn) {
+  // Stake 4, five throws: two turns leave 10 marks; in the third, two throws
+  // leave 2, the third is cut to stake 2 and leaves nothing, and the fourth
+  // finds no money. Without a win the machine closes there; with the first
+  // throw forced to "? - ? - 6" (4 marks) that win is offered instead.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 13; ++i) {
+      const int a = dice.next(), b = dice.next(), c = dice.next();
+      if (!noPattern(a, b, c)) return false;
+      if (i == 10 && ((a == 6 && b == 6) || (a == 4 && b == 5))) return false;
+    }
+    return true;
+  });
+  ASSERT_NE(seed, 0u);
+  const std::string keys = R"("p" "p" "p" "h" "h" "h" "h" Enter Enter Enter)";
+  const Played closed = runGame(keys, seed);
+  const Played won = runGame(keys + R"( ahead "9")", seed);
+  ASSERT_EQ(closed.result.exitCode, 0) << closed.result.error;
+  ASSERT_EQ(won.result.exitCode, 0) << won.result.error;
+  EXPECT_EQ(textAt(closed, 22, 50, 19), "AUTOMAATTI SULJETTU");
+  EXPECT_EQ(textAt(closed, 19, 3, 12), " 3 . heitto ");
+  EXPECT_EQ(textAt(closed, 2, 38, 3), " 2 ");
+  EXPECT_EQ(textAt(won, 19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(textAt(won, 19, 30, 3), " 4 ");
+  EXPECT_EQ(textAt(won, 19, 3, 12), " 3 . heitto ");
+  EXPECT_EQ(textAt(won, 2, 15, 3), " 0 ");
+  EXPECT_EQ(textAt(won, 2, 68, 3), " 0 ");
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
