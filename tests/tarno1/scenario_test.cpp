@@ -532,3 +532,27 @@ TEST(Tarno1Machine, MoneyRunningOutInATurnEndsTheTurn) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Machine, MoreThanThirtyThrowsMarkTheGameAsCheated) {
+  // "wyk" itself sets no flag; the Idle wait does above 30 throws, and a
+  // cheated game stays off the list shown on the end screen.
+  struct Case {
+    int codes;
+    bool listed;
+  } const cases[] = {{5, true}, {6, false}};  // 30 and 35 throws
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codes);
+    std::string script = R"("h" "h" "h" "h")";
+    for (int i = 0; i < c.codes; ++i) script += R"( Alt+245 "fyv" "wyk")";
+    const Played run = runGame(script + R"( "q" "l")", 1);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    EXPECT_EQ(textAt(run, 2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
+    EXPECT_EQ(textAt(run, 4, 26, 5) == "TESTI", c.listed);
+  }
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
