@@ -556,3 +556,31 @@ TEST(Tarno1Machine, MoreThanThirtyThrowsMarkTheGameAsCheated) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Waits, IdleKeysAsTypedOfferKeysLowerCased) {
+  struct Case {
+    const char* keys;
+    int row, col;
+    const char* shown;
+  } const cases[] = {
+      {R"("P")", 2, 38, " 1 "},                 // the stake key is "p" only
+      {R"("p")", 2, 38, " 2 "},
+      {R"("H" Up)", 19, 63, "Heittoja :  1 "},  // nor "H", nor the scan code of Up
+      {R"("h")", 19, 63, "Heittoja :  2 "},
+      {R"("Q")", 2, 5, "PELIT"},                // no end of game
+      {R"(Enter ahead "1" "V")", 2, 68, " 40 "},  // the offer lower-cases
+      {R"(Enter ahead "1" "T")", 14, 29, "SUURI  [s]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Played run = runGame(c.keys, 1);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    EXPECT_EQ(textAt(run, c.row, c.col, std::string(c.shown).size()), c.shown);
+  }
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
