@@ -183,7 +183,7 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   write(options.textPath, result.text);
   write(options.colorsPath, result.colors);
   write(options.soundPath, result.sound);
-  if (!written) result.exitCode = 2;
+  if (!written || backend.stoppedRunaway()) result.exitCode = 2;
   return result;
 }
 

@@ -39,7 +39,8 @@ struct ReplayOptions {
 struct ReplayResult {
   // 0: the program waited with the script used up, or ended with all input
   // used; 3: it ended with script input unused; 2: a bad script, start time
-  // or output file (nothing was run for the first two).
+  // or output file (nothing was run for the first two), or a program that
+  // would never end and was stopped (its outputs are written all the same).
   int exitCode = 0;
   std::string error;  // one message per line, for stderr
   // The screen as last displayed, as the text and colors outputs write it,

@@ -79,7 +79,10 @@ bool ReplayBackend::inputLeft() const {
 
 void ReplayBackend::endReplay(const std::string& why) {
   ended_ = true;
-  if (!why.empty()) problems_.push_back(why);
+  if (!why.empty()) {
+    problems_.push_back(why);
+    stoppedRunaway_ = true;
+  }
   throw ReplayEnded{};
 }
 

@@ -40,6 +40,8 @@ class ReplayBackend : public Backend {
   bool outputFailed() const { return outputFailed_; }
   // The replay is over: the program waited with the script used up.
   bool ended() const { return ended_; }
+  // The replay stopped a program that would never have ended.
+  bool stoppedRunaway() const { return stoppedRunaway_; }
   // After the program has ended: writes the outputs the script names before
   // its next key, as the screen was last displayed (the player saw no more).
   void writeOutputsLeft();
@@ -66,6 +68,7 @@ class ReplayBackend : public Backend {
   double lastPlayerWait_ = 0.0;  // when the program last waited for the player
   std::uint64_t sleepsSincePlayerWait_ = 0;
   bool ended_ = false;
+  bool stoppedRunaway_ = false;
   bool quitting_ = false;
 
   Screen* screen_ = nullptr;

@@ -31,7 +31,8 @@ void printUsage(const ProgramInfo& info) {
       "  --text F     its 25 text rows (UTF-8)\n"
       "  --colors F   its colours, two hex digits a cell\n"
       "  --sound F    every tone the speaker played: start s, length s, Hz\n"
-      "Exit status: 0 done, 1 no display, 2 bad command line or script,\n"
+      "Exit status: 0 done, 1 no display, 2 bad command line or script, an\n"
+      "output not written, or a game stopped that never waited for a key;\n"
       "3 the game ended with script input left unused.\n",
       name.c_str(), static_cast<int>(info.version.size()), info.version.data(),
       static_cast<int>(info.summary.size()), info.summary.data(), name.c_str(), name.c_str(),

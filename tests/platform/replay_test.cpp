@@ -448,14 +448,14 @@ TEST(ReplayClock, ARunawayProgramIsStopped) {
   auto spinning = replay("", [](Machine& m) {
     for (;;) m.inkey();
   });
-  EXPECT_EQ(spinning.exitCode, 0);
+  EXPECT_EQ(spinning.exitCode, 2);
   EXPECT_NE(spinning.error.find("stopped"), std::string::npos);
   // Pauses for ever after the script is used up, never waiting for a key.
   auto pausing = replay("\"a\"", [](Machine& m) {
     m.waitKey();
     for (;;) m.pause(1);
   });
-  EXPECT_EQ(pausing.exitCode, 0);
+  EXPECT_EQ(pausing.exitCode, 2);
   EXPECT_NE(pausing.error.find("stopped"), std::string::npos);
   EXPECT_GT(pausing.virtualSeconds, 3600.0);
   EXPECT_LT(pausing.virtualSeconds, 3700.0);
@@ -468,6 +468,7 @@ TEST(ReplayClock, ARunawayProgramIsStopped) {
       m.pause(0.5);
     }
   });
+  EXPECT_EQ(animating.exitCode, 2);
   EXPECT_NE(animating.error.find("stopped"), std::string::npos);
   EXPECT_GT(animating.virtualSeconds, 3610.0);
   EXPECT_LT(animating.virtualSeconds, 3711.0);
@@ -476,6 +477,7 @@ TEST(ReplayClock, ARunawayProgramIsStopped) {
     m.waitKey();
     for (;;) m.pause(1e-9);
   });
+  EXPECT_EQ(flickering.exitCode, 2);
   EXPECT_NE(flickering.error.find("stopped"), std::string::npos);
   EXPECT_LT(flickering.virtualSeconds, 1.0);
 }
