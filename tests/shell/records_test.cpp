@@ -133,7 +133,7 @@ TEST(RecordLine, ParsesNameAndScore) {
       {"KALLE@ 3.5", "KALLE", 4},
       {"KALLE@ 17abc", "KALLE", 17},
       {"@ 5", "", 5},
-      {"@", "", 0},      // a line of only "@"
+      {"@", "", 0},  // a line of only "@"
       {"@@@@", "", 0},
   };
   for (const auto& c : cases) {

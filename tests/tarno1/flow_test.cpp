@@ -474,8 +474,8 @@ TEST_F(FlowTest, FarewellFlagSweepObeysSoundsAndTuneObeysMusic) {
     bool sweep;
     int tuneFNotes;  // the farewell tune's two F notes of octave 1, 176 Hz
   } cases[] = {
-      {R"("2" "4" Enter)", false, 2},      // sounds off
-      {R"("2" "2" "4" Enter)", true, 0},   // music off
+      {R"("2" "4" Enter)", false, 2},     // sounds off
+      {R"("2" "2" "4" Enter)", true, 0},  // music off
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settingsKeys);
@@ -601,8 +601,8 @@ TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
   for (const char* screen : screens) {
     const std::string base = std::string(VARKON_FIXTURES) + "/tarno1/flow-seed1-" + screen;
     SCOPED_TRACE(base);
-    const std::string actual = readBytes(std::string(screen) + ".txt") +
-                               readBytes(std::string(screen) + ".col");
+    const std::string actual =
+        readBytes(std::string(screen) + ".txt") + readBytes(std::string(screen) + ".col");
     if (update) {
       std::ofstream(base + ".txt", std::ios::binary) << actual;
       continue;
