@@ -305,10 +305,8 @@ TEST(Tarno1Waits, PlusAfterStakeThrowsOrCodeAtNoWinGoesToTheTitle) {
     const char* keys;
     bool title;
   } const cases[] = {
-      {R"(Enter "+")", false},
-      {R"(Enter "p" "+")", true},
-      {R"(Enter "h" "+")", true},
-      {R"(Enter Alt+245 "abc" "+")", true},
+      {R"(Enter "+")", false},           {R"(Enter "p" "+")", true},
+      {R"(Enter "h" "+")", true},        {R"(Enter Alt+245 "abc" "+")", true},
       {R"(Enter "a" Enter "+")", false},  // the settings keep the NoWin wait
   };
   for (const Case& c : cases) {
@@ -428,7 +426,7 @@ TEST(Tarno1Sounds, DoubleUpSweepsObeyTheMusicSetting) {
   ASSERT_NE(seed, 0u);
   const Played run = runGame(switchOff(2) + R"(Enter ahead "1" "t" "s" "v")", seed);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");  // won and collected
+  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");           // won and collected
   EXPECT_TRUE(hasSweep(run, 50, 2700, 120, 5000.0));  // 6-6-6 obeys the sounds
   EXPECT_FALSE(hasSweep(run, 100, 900, 200, 1000.0));
   EXPECT_FALSE(hasSweep(run, 400, 3200, 400, 5000.0));
@@ -566,11 +564,11 @@ TEST(Tarno1Waits, IdleKeysAsTypedOfferKeysLowerCased) {
     int row, col;
     const char* shown;
   } const cases[] = {
-      {R"("P")", 2, 38, " 1 "},                 // the stake key is "p" only
+      {R"("P")", 2, 38, " 1 "},  // the stake key is "p" only
       {R"("p")", 2, 38, " 2 "},
       {R"("H" Up)", 19, 63, "Heittoja :  1 "},  // nor "H", nor the scan code of Up
       {R"("h")", 19, 63, "Heittoja :  2 "},
-      {R"("Q")", 2, 5, "PELIT"},                // no end of game
+      {R"("Q")", 2, 5, "PELIT"},                  // no end of game
       {R"(Enter ahead "1" "V")", 2, 68, " 40 "},  // the offer lower-cases
       {R"(Enter ahead "1" "T")", 14, 29, "SUURI  [s]"},
   };
