@@ -627,3 +627,16 @@ TEST_F(FlowTest, TitleKeysAreLowerCasedAndEscGoesToTheNameEntry) {
   EXPECT_EQ(name.at(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
   EXPECT_EQ(name.at(11, 34, 14), "ALKURAHAT  45 ");
 }
+
+// The title tune obeys the music setting: switched off on the title screen,
+// the title built again after the instructions plays no tune.
+TEST_F(FlowTest, TitleTuneObeysMusic) {
+  const auto result = run(R"("a" "2" "2" "4" Enter "o" Space text title.txt)");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(Shown(readBytes("title.txt")).at(11, 34, 14), "ALKURAHAT  50 ");
+  std::istringstream sounds(result.sound);
+  int fNotes = 0;
+  for (double start, duration, hz; sounds >> start >> duration >> hz;)
+    if (hz == 88.0) ++fNotes;
+  EXPECT_EQ(fNotes, 2);  // the first title screen's only
+}
