@@ -252,7 +252,14 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
 #ifdef VARKON_HAVE_SDL_AUDIO
   sound_ = makeSdlAudioSink(nowFn, sleepFn);
 #endif
-  if (!sound_) sound_ = std::make_unique<VirtualSoundSink>(nowFn, sleepFn);
+  if (!sound_) {
+    // No audio device: the speaker is silent but keeps its exact time. Like the
+    // sound card's sink it lets a note queued right after the queue ran dry
+    // start where the last one ended, so a wake-up delay never slows a count.
+    auto silent = std::make_unique<VirtualSoundSink>(nowFn, sleepFn);
+    silent->setFollowOnSeconds(0.005);
+    sound_ = std::move(silent);
+  }
   return true;
 }
 
