@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "scenario.h"
 
 namespace tarno1::scenario {
 namespace {
 
-// The screen as the program left it when the replay ended.
+// The screen as the program left it when the replay ended: the whole program,
+// from its start through the title and the name entry, then `script`.
 platform::Screen screenAfter(const std::string& script, std::uint64_t seed) {
   std::optional<platform::Screen> last;
   platform::ReplayOptions options;
@@ -17,7 +19,7 @@ platform::Screen screenAfter(const std::string& script, std::uint64_t seed) {
   options.seed = seed;
   const auto result = platform::runReplay(options, [&last](platform::Machine& machine) {
     try {
-      runQuickStart(machine);
+      runFromProgramStart(machine);
     } catch (const platform::ReplayEnded&) {
       last = machine.screen();
       throw;
@@ -74,6 +76,58 @@ TEST(Tarno1Pixels, FrameLinesAndBoxes) {
     EXPECT_EQ(screen.pixel(637, 300), c.boxes);
     EXPECT_EQ(screen.pixel(110, 10), 1);
     EXPECT_EQ(screen.pixel(531, 11), 9);
+  }
+}
+
+TEST(Tarno1Pixels, WinBoxAndGuessBoxes) {
+  struct Point {
+    int x, y, colour;
+  };
+  struct Case {
+    const char* script;
+    std::uint64_t seed;
+    std::vector<Point> points;
+  } const cases[] = {
+      // The offer: the win box, three outlines, and the box around the amount.
+      {R"(Enter ahead "1")",
+       1,
+       {{159, 244, 6},
+        {491, 271, 6},
+        {160, 245, 12},
+        {490, 270, 12},
+        {161, 246, 14},
+        {489, 269, 14},
+        {228, 248, 1},
+        {280, 268, 1},
+        {229, 249, 9},
+        {230, 250, 11},
+        {278, 266, 11},
+        {158, 243, 0}}},
+      // The double-up: both guess boxes outlined in colour 12.
+      {R"(Enter ahead "1" "t")",
+       1,
+       {{208, 175, 12},
+        {308, 200, 12},
+        {345, 175, 12},
+        {445, 200, 12},
+        {209, 176, 0},
+        {346, 176, 0},
+        {159, 244, 6}}},
+      // "s" decided and won: the big box doubled in colour 14, the small one gone.
+      {R"(Enter ahead "1" "t" "s")",
+       hiddenSumSeed([](int sum) { return sum >= 8; }),
+       {{208, 175, 12},
+        {209, 176, 14},
+        {307, 199, 14},
+        {345, 175, 0},
+        {445, 200, 0},
+        {346, 176, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const platform::Screen screen = screenAfter(c.script, c.seed);
+    for (const Point& p : c.points)
+      EXPECT_EQ(screen.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
   }
 }
 
