@@ -1,11 +1,13 @@
 // The records list file: whatever the file holds, loading gives the 50 places
 // in descending order, each an empty place or a name and score read from one of
-// the file's first 50 lines; the progress line is complete; and saving that
-// list and loading it again gives the same list.
+// the file's first 50 lines (for files of plain numbers, exactly the list they
+// make); the progress line is complete; and saving that list and loading it
+// again gives the same list.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,20 +28,62 @@ std::string rowText(const platform::Screen& screen, int row, int fromCol, int to
   return text;
 }
 
-// The names the lines can give: the restored text before the first "@", cut.
-std::vector<std::string> possibleNames(std::string_view bytes) {
-  std::vector<std::string> names;
+// The first 50 lines of the file, restored.
+std::vector<std::string> restoredLines(std::string_view bytes) {
+  std::vector<std::string> lines;
   for (const std::string& stored : fuzz::splitLines(bytes, platform::TextReader::kMaxLine)) {
-    if (names.size() == 50) break;
+    if (lines.size() == 50) break;
     std::string restored;
     for (char c : stored) {
       const int code = static_cast<unsigned char>(c);
       restored +=
           static_cast<char>(code + shell::kRecordShift <= 255 ? code + shell::kRecordShift : code);
     }
-    names.push_back(restored.substr(0, std::min(restored.find('@'), shell::kRecordNameChars)));
+    lines.push_back(restored);
   }
+  return lines;
+}
+
+// The names the lines can give: the text before the first "@", cut.
+std::vector<std::string> possibleNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines)
+    names.push_back(line.substr(0, std::min(line.find('@'), shell::kRecordNameChars)));
   return names;
+}
+
+// The score of a line whose number is plain (blanks, a sign, at most nine
+// digits and nothing after them); nothing for any other line.
+std::optional<shell::Money> plainScore(const std::string& line) {
+  const std::size_t at = line.rfind('@');
+  const std::string_view text =
+      at == std::string::npos ? std::string_view(line) : std::string_view(line).substr(at + 1);
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  const std::size_t digitsFrom = i;
+  shell::Money value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+    value = value * 10 + (text[i++] - '0');
+  if (i == digitsFrom || i - digitsFrom > 9 || i != text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+// When every line is plain, the list that loading must give: the entries
+// above the empty score, highest first, equal scores in file order.
+std::optional<std::vector<shell::RecordEntry>> expectedList(const std::vector<std::string>& lines) {
+  std::vector<shell::RecordEntry> entries;
+  const std::vector<std::string> names = possibleNames(lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::optional<shell::Money> score = plainScore(lines[i]);
+    if (!score) return std::nullopt;
+    if (*score > shell::RecordList::kEmptyScore) entries.push_back({names[i], *score});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  entries.resize(50, shell::RecordEntry{"Varkonus Softus", shell::RecordList::kEmptyScore});
+  return entries;
 }
 
 void checkList(const shell::RecordList& list, const std::vector<std::string>& names) {
@@ -78,7 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shell::RecordList list;
   list.insert("EDELLINEN", 123456);  // an earlier list is replaced by the file's
   shell::loadRecordList(screen, list, kListFile);
-  checkList(list, possibleNames(bytes));
+  const std::vector<std::string> lines = restoredLines(bytes);
+  checkList(list, possibleNames(lines));
+  if (const auto expected = expectedList(lines)) {
+    for (int place = 1; place <= 50; ++place)
+      FUZZ_CHECK(list.at(place) == (*expected)[static_cast<std::size_t>(place - 1)]);
+  }
   FUZZ_CHECK(rowText(screen, 12, 1, 71) == "Tarkistetaan lista [" + std::string(50, '.') + "]");
 
   FUZZ_CHECK(shell::saveRecordList(list, kListFile));
