@@ -131,5 +131,25 @@ TEST(Tarno1Pixels, WinBoxAndGuessBoxes) {
   }
 }
 
+TEST(Tarno1Pixels, ClosedMachineSetsBackgroundZero) {
+  // Background 1 chosen in the settings box at the Idle wait (its tip draws
+  // one random number), then two turns of five losing throws at stake 5.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    dice.next();
+    for (int i = 0; i < 10; ++i) {
+      const int a = dice.next(), b = dice.next(), c = dice.next();
+      if (!noPattern(a, b, c)) return false;
+    }
+    return true;
+  });
+  ASSERT_NE(seed, 0u);
+  const std::string background = R"("a" "2" "2" "2" "6" Enter )";
+  EXPECT_EQ(screenAfter(background, seed).background(), 1);
+  const platform::Screen closed =
+      screenAfter(background + R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)", seed);
+  EXPECT_EQ(closed.background(), 0);
+  EXPECT_EQ(closed.pixel(2, 150), 8);  // the closed style
+}
+
 }  // namespace
 }  // namespace tarno1::scenario
