@@ -6,7 +6,7 @@ namespace shell {
 
 using namespace platform::literals;
 
-bool acceptsNameChar(unsigned char code) { return code >= 32; }
+bool acceptsNameChar(unsigned char code) { return code >= 32 && code != '@'; }
 
 std::string finishName(std::string_view typed) {
   std::string name(typed.substr(0, kNameChars));

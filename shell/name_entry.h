@@ -20,7 +20,8 @@ struct NameFrameColours {
 
 // Whether a typed character may go into a name. Control codes (the zero of an
 // extended key among them) are refused: lowered for the list file or raised
-// for the log some would become line ends and break the file.
+// for the log some would become line ends and break the file. "@" is refused
+// too: the list file ends a name at its first "@", so the name would come back cut.
 bool acceptsNameChar(unsigned char code);
 // The name as kept: the first 23 characters, "Jälleen nimetön" for 2 or fewer,
 // then upper case (a-z, ä, å, ö).

@@ -98,8 +98,8 @@ TEST(NameEntry, FinishedNames) {
   for (const auto& c : cases) EXPECT_EQ(shell::finishName(c.typed), c.stored) << c.typed;
 }
 
-TEST(NameEntry, RefusesControlCodes) {
-  for (int code : {0, 1, 8, 9, 10, 13, 16, 26, 27, 31})
+TEST(NameEntry, RefusesControlCodesAndTheListSeparator) {
+  for (int code : {0, 1, 8, 9, 10, 13, 16, 26, 27, 31, int{'@'}})
     EXPECT_FALSE(shell::acceptsNameChar(code)) << code;
   for (int code : {32, int{'A'}, int{'z'}, 132, 245, 255})
     EXPECT_TRUE(shell::acceptsNameChar(code)) << code;
