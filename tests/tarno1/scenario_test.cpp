@@ -582,3 +582,30 @@ TEST(Tarno1Waits, IdleKeysAsTypedOfferKeysLowerCased) {
 
 }  // namespace
 }  // namespace tarno1::scenario
+
+namespace tarno1::scenario {
+namespace {
+
+TEST(Tarno1Turn, TurnWinOfHundredIsOfferedAboveIsPaidAtOnce) {
+  // Five forced throws at stake 1: 40 + 40 + 12 + 5 + 3 = 100, or with
+  // "KOLME SAMAA" twice 40 + 40 + 12 + 12 + 3 = 107. The fourth throw of the
+  // first keeps its thrown third die: a seed where it is no 6.
+  const std::uint64_t seed = findSeed([](DiceOfSeed& dice) {
+    for (int i = 0; i < 11; ++i) dice.next();
+    return dice.next() != 6;
+  });
+  ASSERT_NE(seed, 0u);
+  const Played hundred = runGame(R"("h" "h" "h" "h" Enter ahead "11237")", seed);
+  const Played above = runGame(R"("h" "h" "h" "h" Enter ahead "11227")", seed);
+  ASSERT_EQ(hundred.result.exitCode, 0) << hundred.result.error;
+  ASSERT_EQ(above.result.exitCode, 0) << above.result.error;
+  EXPECT_EQ(textAt(hundred, 19, 30, 5), " 100 ");
+  EXPECT_EQ(textAt(hundred, 19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(textAt(hundred, 2, 68, 3), " 0 ");
+  EXPECT_EQ(textAt(above, 2, 68, 5), " 107 ");  // paid, back at the Idle wait
+  EXPECT_EQ(textAt(above, 19, 46, 11), std::string(11, ' '));
+  EXPECT_EQ(colourAt(above, 21, 3), 13);
+}
+
+}  // namespace
+}  // namespace tarno1::scenario
