@@ -41,6 +41,7 @@ void Screen::clear(int bg) {
     cells_.fill(blank);
   } else {
     pixels_.fill(0);
+    changed(0, kHeight - 1);
   }
   cursorRow_ = 1;
   cursorCol_ = 1;
@@ -74,6 +75,7 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
       const GlyphRows& shape = glyphs()[code];
       const int x0 = (pos % kCols) * kCellWidth;
       const int y0 = (pos / kCols) * kCellHeight;
+      changed(y0, y0 + kCellHeight - 1);
       for (int r = 0; r < kCellHeight; ++r) {
         std::uint8_t* out = &pixels_[static_cast<std::size_t>((y0 + r) * kWidth + x0)];
         for (int c = 0; c < kCellWidth; ++c)
@@ -95,6 +97,7 @@ void Screen::pset(int x, int y, int colour) {
   if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
   if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
   pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(colour);
+  changed(y, y);
   ++version_;
 }
 
@@ -139,6 +142,7 @@ void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(colour);
+  if (top <= bottom) changed(top, bottom);
   ++version_;
 }
 
@@ -214,6 +218,7 @@ void Screen::paint(int x, int y, int paintColour, int borderColour) {
     stack.pop_back();
     pixels_[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(paintColour);
     const int px = p % kWidth, py = p / kWidth;
+    changed(py, py);
     auto visit = [&](int nx, int ny) {
       if (nx < 0 || nx >= kWidth || ny < 0 || ny >= kHeight) return;
       const int n = ny * kWidth + nx;
@@ -254,7 +259,31 @@ void Screen::restore(const SavedRect& rect) {
   for (int y = rect.y1; y <= rect.y2; ++y)
     for (int x = rect.x1; x <= rect.x2; ++x)
       pixels_[static_cast<std::size_t>(y * kWidth + x)] = rect.pixels[i++] & 15;
+  changed(rect.y1, rect.y2);
   ++version_;
+}
+
+void Screen::updateCopy(Screen& copy) {
+  if (&copy == this) return;
+  if (&copy != lastCopy_ || copy.version_ != lastCopyVersion_) {
+    changedTop_ = 0;
+    changedBottom_ = kHeight - 1;
+  }
+  if (changedTop_ <= changedBottom_) {
+    const auto from = static_cast<std::ptrdiff_t>(changedTop_) * kWidth;
+    const auto to = static_cast<std::ptrdiff_t>(changedBottom_ + 1) * kWidth;
+    std::copy(pixels_.begin() + from, pixels_.begin() + to, copy.pixels_.begin() + from);
+  }
+  copy.cells_ = cells_;
+  copy.mode_ = mode_;
+  copy.background_ = background_;
+  copy.cursorRow_ = cursorRow_;
+  copy.cursorCol_ = cursorCol_;
+  copy.version_ = version_;
+  changedTop_ = kHeight;
+  changedBottom_ = -1;
+  lastCopy_ = &copy;
+  lastCopyVersion_ = version_;
 }
 
 std::uint8_t Screen::pixel(int x, int y) const {

@@ -98,6 +98,11 @@ class Screen {
   // Grows with every change, so a back-end knows when to present again.
   std::uint64_t version() const { return version_; }
 
+  // For a back-end that keeps one copy of the screen as last displayed: makes
+  // `copy` equal to this screen, copying only the pixel rows changed since the
+  // previous call (all of them for a copy that is new or was changed).
+  void updateCopy(Screen& copy);
+
  private:
   ScreenMode mode_ = ScreenMode::Text;
   int background_ = 0;
@@ -106,6 +111,16 @@ class Screen {
   std::uint64_t version_ = 1;
   std::array<TextCell, kRows * kCols> cells_{};
   Frame pixels_{};
+  // The band of pixel rows written since the last updateCopy, and the copy
+  // it went to, with the version it was given.
+  int changedTop_ = 0;
+  int changedBottom_ = kHeight - 1;
+  const Screen* lastCopy_ = nullptr;
+  std::uint64_t lastCopyVersion_ = 0;
+  void changed(int top, int bottom) {
+    changedTop_ = top < changedTop_ ? top : changedTop_;
+    changedBottom_ = bottom > changedBottom_ ? bottom : changedBottom_;
+  }
 };
 
 }  // namespace platform

@@ -92,7 +92,8 @@ void ReplayBackend::enterWait() {
   if (quitting_) throw QuitRequested{};
   peeksSinceWait_ = 0;
   if (!displayed_ || screen_->version() != displayedVersion_) {
-    displayed_ = *screen_;
+    if (!displayed_) displayed_.emplace();
+    screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
     displayedVersion_ = screen_->version();
   }
 }

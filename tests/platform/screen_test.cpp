@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/font.h"
@@ -250,6 +253,67 @@ TEST(ScreenPrimitives, LinesBoxesAndFillsIncludeTheirCorners) {
   EXPECT_EQ(boundsOf(s, 7).count, 0);
   s.fillBox(-10, -10, 700, 400, 1);
   EXPECT_EQ(boundsOf(s, 1).count, 640 * 350);
+}
+
+}  // namespace
+
+namespace {
+
+// Everything a copy shows: the frame in both blink phases, its colours, the cells.
+bool sameScreen(const Screen& a, const Screen& b) {
+  auto frameA = std::make_unique<Screen::Frame>(), frameB = std::make_unique<Screen::Frame>();
+  for (bool blink : {false, true}) {
+    a.render(*frameA, blink);
+    b.render(*frameB, blink);
+    if (*frameA != *frameB) return false;
+  }
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int col = 1; col <= Screen::kCols; ++col)
+      if (!(a.cell(row, col) == b.cell(row, col))) return false;
+  return a.mode() == b.mode() && a.paletteRgb() == b.paletteRgb() &&
+         a.cursorRow() == b.cursorRow() && a.cursorCol() == b.cursorCol();
+}
+
+TEST(ScreenCopy, AnUpdatedCopyShowsWhatTheScreenShowsAfterEveryKindOfDrawing) {
+  using Step = std::function<void(Screen&)>;
+  const platform::SavedRect saved = [] {
+    Screen s = graphicsScreen();
+    s.fillBox(100, 200, 140, 230, 6);
+    return s.save(90, 190, 150, 240);
+  }();
+  const std::pair<const char*, Step> steps[] = {
+      {"graphics mode", [](Screen& s) { s.setMode(ScreenMode::Graphics); }},
+      {"pixel", [](Screen& s) { s.pset(5, 340, 9); }},
+      {"line", [](Screen& s) { s.line(0, 0, 639, 349, 4); }},
+      {"box", [](Screen& s) { s.box(10, 100, 600, 110, 2); }},
+      {"filled box", [](Screen& s) { s.fillBox(300, 20, 320, 300, 5); }},
+      {"circle", [](Screen& s) { s.circle(320, 175, 200, 14); }},
+      {"text", [](Screen& s) { s.print(25, 70, "Loppu", 15); }},
+      {"paint", [](Screen& s) { s.paint(320, 175, 3, 14); }},
+      {"restore", [saved](Screen& s) { s.restore(saved); }},
+      {"background", [](Screen& s) { s.setBackground(32); }},
+      {"clear", [](Screen& s) { s.clear(); }},
+      {"text mode", [](Screen& s) { s.setMode(ScreenMode::Text); }},
+      {"text cells", [](Screen& s) { s.print(12, 30, "PELIT", 28, 8); }},
+      {"graphics again", [](Screen& s) { s.setMode(ScreenMode::Graphics); }},
+      {"text over graphics", [](Screen& s) { s.print(1, 1, "x", 7); }},
+  };
+  Screen screen;
+  Screen copy;
+  for (const auto& [what, step] : steps) {
+    step(screen);
+    screen.updateCopy(copy);
+    EXPECT_TRUE(sameScreen(screen, copy)) << "after " << what;
+  }
+  // A copy drawn on by someone else is copied whole again.
+  copy.fillBox(0, 0, 639, 349, 1);
+  screen.pset(0, 0, 2);
+  screen.updateCopy(copy);
+  EXPECT_TRUE(sameScreen(screen, copy));
+  // As is another copy.
+  Screen other;
+  screen.updateCopy(other);
+  EXPECT_TRUE(sameScreen(screen, other));
 }
 
 }  // namespace
