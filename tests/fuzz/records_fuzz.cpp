@@ -64,7 +64,7 @@ std::optional<shell::Money> plainScore(const std::string& line) {
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   const std::size_t digitsFrom = i;
   shell::Money value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digitsFrom < 10)
     value = value * 10 + (text[i++] - '0');
   if (i == digitsFrom || i - digitsFrom > 9 || i != text.size()) return std::nullopt;
   return negative ? -value : value;
