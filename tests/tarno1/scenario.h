@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "games/tarno1/flow.h"
-#include "games/tarno1/quickstart.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
