@@ -61,6 +61,10 @@ TEST_F(FilesTest, ReadsLinesOfEveryEnding) {
       {"\x84\x94\xF5\xFF\r\n", {"\x84\x94\xF5\xFF"}},
       {longLine + "\r\nnext\r\n", {std::string(platform::TextReader::kMaxLine, 'x'), "next"}},
       {"", {}},
+      {std::string("a\0b\rc\r\n", 7), {std::string("a\0b\rc", 5)}},  // kept as bytes
+      {std::string(1'000'000, '\xDB'), {std::string(platform::TextReader::kMaxLine, '\xDB')}},
+      {std::string(platform::TextReader::kMaxLine, 'z') + "\r\n\r\n",
+       {std::string(platform::TextReader::kMaxLine, 'z'), ""}},
   };
   for (const Case& c : cases) {
     write("lines.txt", c.bytes);
