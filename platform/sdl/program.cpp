@@ -63,6 +63,9 @@ int runWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game
   Machine machine(*backend);
   try {
     game(machine);
+    // A tune started in the background just before the end plays out, with
+    // the window still open; closing the window cuts it short.
+    backend->sound().waitUntilPendingBelow(1);
   } catch (const QuitRequested&) {
   }
   return 0;
