@@ -39,4 +39,36 @@ std::string KeyBuffer::readText() {
   return std::string(1, static_cast<char>(key.code));
 }
 
+std::optional<Arrow> arrowOfScan(std::uint8_t scanCode) {
+  switch (scanCode) {
+    case scan::kUp:
+      return Arrow::Up;
+    case scan::kDown:
+      return Arrow::Down;
+    case scan::kLeft:
+      return Arrow::Left;
+    case scan::kRight:
+      return Arrow::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::uint8_t keypadCursorScan(int digit) {
+  static constexpr std::uint8_t kCursorOfDigit[10] = {
+      scan::kIns,    scan::kEnd,   scan::kDown, scan::kPgDn, scan::kLeft,
+      scan::kCentre, scan::kRight, scan::kHome, scan::kUp,   scan::kPgUp};
+  return digit >= 0 && digit <= 9 ? kCursorOfDigit[digit] : 0;
+}
+
+void KeyboardState::type(Key key) {
+  if (arrowEvents && key.isExtended()) {
+    if (const auto arrow = arrowOfScan(key.scan)) {
+      arrowQueue.push_back(*arrow);
+      return;
+    }
+  }
+  buffer.push(key);
+}
+
 }  // namespace platform

@@ -20,8 +20,8 @@ struct Key {
 // Scan codes of the extended keys.
 namespace scan {
 inline constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kCentre = 76,
-                              kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82,
-                              kDel = 83, kF1 = 59, kF10 = 68, kF11 = 133, kF12 = 134;
+                              kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83,
+                              kF1 = 59, kF10 = 68, kF11 = 133, kF12 = 134;
 }
 
 enum class Arrow { Up, Down, Left, Right };
@@ -53,6 +53,15 @@ struct KeyboardState {
   bool numLockForced = false;  // the program switched Num Lock on
   bool arrowEvents = false;    // arrows go to the event queue, not the buffer
   std::deque<Arrow> arrowQueue;
+
+  // A keystroke from the player: an arrow key while arrow events are on goes
+  // to the event queue, any other key into the buffer (dropped when full).
+  void type(Key key);
 };
+
+// The arrow of an extended key's scan code, if it is an arrow key.
+std::optional<Arrow> arrowOfScan(std::uint8_t scanCode);
+// The cursor key a keypad digit (0-9) gives with Num Lock off.
+std::uint8_t keypadCursorScan(int digit);
 
 }  // namespace platform

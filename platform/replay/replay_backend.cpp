@@ -19,25 +19,6 @@ constexpr double kTimeSlack = 1e-9;
 constexpr std::uint64_t kMaxPeeksWithoutWait = 10'000'000;
 constexpr double kMaxSecondsWithoutPlayerWait = 3600.0;
 
-std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
-  switch (scanCode) {
-    case scan::kUp:
-      return Arrow::Up;
-    case scan::kDown:
-      return Arrow::Down;
-    case scan::kLeft:
-      return Arrow::Left;
-    case scan::kRight:
-      return Arrow::Right;
-    default:
-      return std::nullopt;
-  }
-}
-
-// The cursor key of each keypad digit with Num Lock off.
-constexpr std::uint8_t kKeypadScan[10] = {scan::kIns,  scan::kEnd,    scan::kDown,  scan::kPgDn,
-                                          scan::kLeft, scan::kCentre, scan::kRight, scan::kHome,
-                                          scan::kUp,   scan::kPgUp};
 }  // namespace
 
 bool writeFile(const std::string& path, const std::string& bytes) {
@@ -194,7 +175,7 @@ void ReplayBackend::type(const Stroke& stroke) {
     case Stroke::Kind::Keypad:
       key = keyboard_->numLockForced
                 ? Key::character(static_cast<std::uint8_t>('0' + stroke.keypadDigit))
-                : Key::extended(kKeypadScan[stroke.keypadDigit]);
+                : Key::extended(keypadCursorScan(stroke.keypadDigit));
       break;
     case Stroke::Kind::AltCode:
       // Alt released with a code of 0 delivers no character, as on the PC.
@@ -202,13 +183,7 @@ void ReplayBackend::type(const Stroke& stroke) {
       key = Key::character(static_cast<std::uint8_t>(stroke.altCode));
       break;
   }
-  if (keyboard_->arrowEvents && key.isExtended()) {
-    if (const auto arrow = arrowOf(key.scan)) {
-      keyboard_->arrowQueue.push_back(*arrow);
-      return;
-    }
-  }
-  keyboard_->buffer.push(key);  // a full buffer drops the key
+  keyboard_->type(key);  // a full buffer drops the key
 }
 
 void ReplayBackend::writeOutputsLeft() {

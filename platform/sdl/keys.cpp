@@ -62,21 +62,6 @@ constexpr std::array<std::pair<SDL_Scancode, std::uint8_t>, 21> kExtended = {{
     {SDL_SCANCODE_F12, scan::kF12},
 }};
 
-std::optional<Arrow> arrowOf(std::uint8_t scanCode) {
-  switch (scanCode) {
-    case scan::kUp:
-      return Arrow::Up;
-    case scan::kDown:
-      return Arrow::Down;
-    case scan::kLeft:
-      return Arrow::Left;
-    case scan::kRight:
-      return Arrow::Right;
-    default:
-      return std::nullopt;
-  }
-}
-
 bool isAlt(SDL_Keycode sym) { return sym == SDLK_LALT || sym == SDLK_RALT; }
 
 }  // namespace
@@ -103,13 +88,7 @@ void SdlKeyTranslator::reset() {
 }
 
 void SdlKeyTranslator::pushExtended(std::uint8_t scanCode, KeyboardState& keyboard) {
-  if (keyboard.arrowEvents) {
-    if (const auto arrow = arrowOf(scanCode)) {
-      keyboard.arrowQueue.push_back(*arrow);
-      return;
-    }
-  }
-  keyboard.buffer.push(Key::extended(scanCode));
+  keyboard.type(Key::extended(scanCode));
 }
 
 KeyAction SdlKeyTranslator::keyDown(const SDL_KeyboardEvent& key, KeyboardState& keyboard) {
