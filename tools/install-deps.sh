@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build and play Casino Varkon
-# (and, with --test, to run the whole test suite). Only missing packages are
+# (and, with --test, to run the whole test suite; with --fuzz, to run the
+# fuzz targets under libFuzzer). Only missing packages are
 # installed; nothing is done when everything is there already.
 set -euo pipefail
 
@@ -8,10 +9,14 @@ packages=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev
           console-data console-setup-linux gzip)
 test_packages=(xvfb xauth xdotool x11-xserver-utils imagemagick python3)
 
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+
 if [[ "${1:-}" == "--test" ]]; then
   packages+=("${test_packages[@]}")
+elif [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=("${fuzz_packages[@]}")
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--test]" >&2
+  echo "usage: $0 [--test | --fuzz]" >&2
   exit 2
 fi
 
