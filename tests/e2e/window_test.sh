@@ -129,6 +129,33 @@ pixel_at() {
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# The sounding stretches of a capture of the disk audio driver (32-bit float
+# samples, one channel at 48 kHz, as the back-end asks for): samples louder
+# than 0.05 with less than 20 ms of quiet between them are one stretch.
+# Prints "COUNT FIRST_START LAST_END" in seconds, then each stretch's length.
+sounding_stretches() {
+  python3 - "$1" <<'PY'
+import array, sys
+samples = array.array("f")
+with open(sys.argv[1], "rb") as f:
+    samples.frombytes(f.read())
+rate, gap = 48000, 960
+runs = []
+for i, v in enumerate(samples):
+    if v > 0.05 or v < -0.05:
+        if runs and i - runs[-1][1] <= gap:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+if not runs:
+    print("0 0 0")
+else:
+    print(len(runs), "%.4f" % (runs[0][0] / rate), "%.4f" % ((runs[-1][1] + 1) / rate))
+    for a, b in runs:
+        print("%.4f" % ((b + 1 - a) / rate))
+PY
+}
+
 case "$case_name" in
   keys)
     start_display
@@ -294,6 +321,66 @@ case "$case_name" in
     loud=$(od -An -v -tf4 "$work/audio.raw" |
       awk '{ for (i = 1; i <= NF; i++) if ($i > 0.05 || $i < -0.05) n++ } END { print n + 0 }')
     ((loud > 5000)) || fail "the tone left only $loud loud samples"
+    ;;
+  end-tune)
+    start_display
+    # A tune started in the background just as the program ends ("e": four
+    # quarter notes at 120 a minute, 2 s, each sounding 7/8 of its 0.5 s) is
+    # heard whole: the window stays open until it has played.
+    export SDL_DISKAUDIOFILE="$work/audio.raw"
+    audio_driver=disk
+    rm -f "$work/audio.raw"
+    start_probe
+    xdotool key e
+    wait_for_log "end" || fail "e: the probe never ended its game"
+    ended=$(date +%s%N)
+    sleep 1
+    xdotool getwindowname "$window" >/dev/null 2>&1 ||
+      fail "the window closed before the end tune had played"
+    wait_for_probe_exit
+    elapsed_ms=$((($(date +%s%N) - ended) / 1000000))
+    [[ "$probe_status" == 0 ]] || fail "the end tune: exit status $probe_status"
+    ((elapsed_ms >= 1800 && elapsed_ms <= 3000)) ||
+      fail "the program ended $elapsed_ms ms after its game, expected about 2000"
+    {
+      read -r stretches first last
+      mapfile -t lengths
+    } < <(sounding_stretches "$work/audio.raw")
+    echo "end tune: $stretches notes from $first s to $last s (${lengths[*]})"
+    [[ "$stretches" == 4 ]] || fail "the end tune: $stretches notes heard, expected 4"
+    span_ms=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%d", (b - a) * 1000 }')
+    # From the first note's start to the last one's end: 3.5 notes + 7/8 of one.
+    ((span_ms >= 1900 && span_ms <= 1975)) ||
+      fail "the end tune sounded over $span_ms ms, expected 1937"
+    for length in "${lengths[@]}"; do
+      length_ms=$(awk -v l="$length" 'BEGIN { printf "%d", l * 1000 }')
+      ((length_ms >= 425 && length_ms <= 450)) ||
+        fail "an end tune note sounded $length_ms ms, expected 437"
+    done
+    # Closing the window, or a quit signal, during the tune cuts it short and
+    # the program ends at once.
+    for how in close TERM; do
+      rm -f "$work/audio.raw"
+      start_probe
+      xdotool key e
+      wait_for_log "end" || fail "e ($how): the probe never ended its game"
+      sleep 0.5
+      asked=$(date +%s%N)
+      if [[ "$how" == close ]]; then
+        python3 "$(dirname "$0")/close_window.py" "$window"
+      else
+        kill -TERM "$probe_pid"
+      fi
+      wait_for_probe_exit
+      elapsed_ms=$((($(date +%s%N) - asked) / 1000000))
+      [[ "$probe_status" == 0 ]] || fail "the end tune cut short ($how): exit status $probe_status"
+      ((elapsed_ms <= 500)) || fail "the program ended $elapsed_ms ms after the $how"
+      read -r stretches first last < <(sounding_stretches "$work/audio.raw")
+      echo "end tune cut short ($how): $stretches notes from $first s to $last s"
+      span_ms=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%d", (b - a) * 1000 }')
+      ((stretches >= 1 && stretches <= 2 && span_ms >= 300 && span_ms <= 1200)) ||
+        fail "the end tune cut short ($how): $stretches notes over $span_ms ms, expected 1 or 2 and under 1.2 s"
+    done
     ;;
   no-display)
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$probe" >"$work/stdout" 2>"$work/stderr"

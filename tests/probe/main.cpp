@@ -10,6 +10,8 @@
 //   q quit   n Num Lock on   p pause 1 s   m music (foreground)
 //   b music (background)     s tone 440 Hz   w pollKey loop until a key
 //   a arrow events on/off    i one inkey     t time of day and date
+//   e a tune in the background, then the program ends (the window stays
+//     open until the tune has played)
 // The log lines are listed in probe_game.h.
 #include <cstring>
 #include <vector>

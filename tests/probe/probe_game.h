@@ -6,10 +6,12 @@
 //   b  the same in the background  s  a tone of 440 Hz for 9.1 ticks
 //   w  pollKey until a key comes   a  arrow events on/off
 //   i  inkey once                  t  the time of day and the date
+//   e  the end tune in the background, then the program ends at once
 // Log lines: "key N" for each character code read, "arrow Up|Down|Left|Right",
 // "poll N [N]" for the key the w loop found (codes), "inkey N [N]" (or
 // "inkey" alone), "numlock on", "arrows on|off", "pause", "music", "tone",
-// "time HH:MM:SS MM-DD-YYYY", and "ready" once the pattern is shown.
+// "time HH:MM:SS MM-DD-YYYY", "end" as the e command returns, and "ready"
+// once the pattern is shown.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +24,8 @@
 namespace probe {
 
 inline constexpr const char* kMusic = "mft200o3l16cdefg";
+// Four quarter notes at 120 a minute: 2 s, each note sounding 7/8 of its 0.5 s.
+inline constexpr const char* kEndTune = "mbt120o4l4cdeg";
 
 class ProbeLog {
  public:
@@ -133,6 +137,10 @@ inline void run(platform::Machine& machine, bool graphics) {
         machine.sound(440, 9.1);
         log.line("tone");
         break;
+      case 'e':
+        machine.play(kEndTune);
+        log.line("end");
+        return;
       case 'a': {
         const bool on = !machine.keyboard().arrowEvents;
         machine.setArrowEvents(on);
