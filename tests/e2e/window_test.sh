@@ -9,44 +9,15 @@ set -uo pipefail
 case_name=${1:?usage: window_test.sh CASE PROBE}
 probe=${2:?usage: window_test.sh CASE PROBE}
 
-for tool in Xvfb xdotool xset xmodmap import convert python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
-    exit 77
-  fi
-done
+# shellcheck source=SCRIPTDIR/xlib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xlib.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varkon-e2e.XXXXXX")
-xvfb_pid=""
-probe_pid=""
-cleanup() {
-  [[ -n "$probe_pid" ]] && kill -KILL "$probe_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill -TERM "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+need_tools Xvfb xdotool xset xmodmap import convert python3
+make_work varkon-e2e
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# A private X server on a free display (Xvfb picks it and writes its number).
+# A private X server with a Finnish keyboard.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-  done
-  if [[ ! -s "$work/display" ]]; then
-    cat "$work/xvfb.err"
-    echo "FAIL: Xvfb did not start"
-    exit 1
-  fi
-  export DISPLAY=":$(head -1 "$work/display")"
+  start_xvfb
   # The Finnish letters on their own keys, as on a Finnish keyboard (xdotool
   # would otherwise borrow a spare key for each, racing the program's lookup).
   xmodmap -e "keycode 47 = odiaeresis Odiaeresis" -e "keycode 48 = adiaeresis Adiaeresis" \
@@ -58,8 +29,8 @@ start_probe() {
   : >"$work/log"
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${audio_driver:-dummy}" PROBE_LOG="$work/log" \
     "$probe" "$@" >"$work/stdout" 2>"$work/stderr" &
-  probe_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^platform_probe$' | head -1)
+  app_pid=$!
+  window=$(window_named platform_probe)
   if [[ -z "$window" ]]; then
     cat "$work/stderr"
     echo "FAIL: no probe window appeared"
@@ -114,10 +85,10 @@ set_host_numlock() {
 wait_for_probe_exit() {
   probe_status="still running"
   for _ in $(seq 100); do
-    if ! kill -0 "$probe_pid" 2>/dev/null; then
-      wait "$probe_pid"
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
       probe_status=$?
-      probe_pid=""
+      app_pid=""
       return
     fi
     sleep 0.05
@@ -279,14 +250,14 @@ case "$case_name" in
     for signal in TERM INT; do
       start_display
       start_probe
-      kill -"$signal" "$probe_pid"
+      kill -"$signal" "$app_pid"
       wait_for_probe_exit
       [[ "$probe_status" == 0 ]] || fail "SIG$signal while waiting for a key: exit status $probe_status"
       # The same while the program is in a pause.
       start_probe
       xdotool key p
       sleep 0.2
-      kill -"$signal" "$probe_pid"
+      kill -"$signal" "$app_pid"
       wait_for_probe_exit
       [[ "$probe_status" == 0 ]] || fail "SIG$signal during a pause: exit status $probe_status"
       grep -qx pause "$work/log" && fail "SIG$signal: the pause was not cut short"
@@ -369,7 +340,7 @@ case "$case_name" in
       if [[ "$how" == close ]]; then
         python3 "$(dirname "$0")/close_window.py" "$window"
       else
-        kill -TERM "$probe_pid"
+        kill -TERM "$app_pid"
       fi
       wait_for_probe_exit
       elapsed_ms=$((($(date +%s%N) - asked) / 1000000))
@@ -394,12 +365,12 @@ case "$case_name" in
       : >"$work/log"
       env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$1" SDL_AUDIODRIVER=dummy \
         PROBE_LOG="$work/log" "$probe" >"$work/stdout" 2>"$work/stderr" &
-      probe_pid=$!
+      app_pid=$!
     }
     for driver in dummy offscreen; do
       start_probe_headless "$driver"
       wait_for_log "ready" || fail "SDL_VIDEODRIVER=$driver: the probe did not start"
-      kill -TERM "$probe_pid"
+      kill -TERM "$app_pid"
       wait_for_probe_exit
       [[ "$probe_status" == 0 ]] || fail "SDL_VIDEODRIVER=$driver: exit status $probe_status"
     done
@@ -417,7 +388,7 @@ case "$case_name" in
     audio_driver=none
     start_probe --mode graphics
     ticks_per_second=$(getconf CLK_TCK)
-    cpu_ticks() { awk '{print $14 + $15}' "/proc/$probe_pid/stat"; }
+    cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
     # Waiting for a key, and then in a pollKey loop.
     for phase in waitKey pollKey; do
       [[ "$phase" == pollKey ]] && xdotool key w
@@ -437,5 +408,4 @@ case "$case_name" in
     ;;
 esac
 
-((failures == 0)) || exit 1
-echo "PASS: $case_name"
+finish

@@ -13,49 +13,20 @@ ohjeet=${3:?usage: games_test.sh CASE PROGRAM OHJEET}
 program=$(realpath "$program")
 [[ -f "$ohjeet" ]] || { echo "FAIL: $ohjeet is missing (it is built with the instructions_file target)"; exit 1; }
 
-for tool in Xvfb xdotool import convert identify; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
-    exit 77
-  fi
-done
+# shellcheck source=SCRIPTDIR/../e2e/xlib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varkon-e2e-games.XXXXXX")
+need_tools Xvfb xdotool import convert identify
+make_work varkon-e2e-games
 play="$work/play"
 mkdir -p "$play"
 cp "$ohjeet" "$play/ohjeet.txt"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill -TERM "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 # A step the rest of the run depends on.
 fatal() {
   echo "FAIL: $*"
   [[ -s "$work/stderr" ]] && sed 's/^/  game: /' "$work/stderr"
   exit 1
-}
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-  done
-  [[ -s "$work/display" ]] || { cat "$work/xvfb.err"; fatal "Xvfb did not start"; }
-  DISPLAY=":$(head -1 "$work/display")"
-  export DISPLAY
 }
 
 # Starts the game in its play directory with real (disk) audio and waits for
@@ -64,8 +35,8 @@ start_game() {
   local title=$1
   (cd "$play" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$work/audio.raw" "$program") >"$work/stdout" 2>"$work/stderr" &
-  game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -1)
+  app_pid=$!
+  window=$(window_named "$title")
   [[ -n "$window" ]] || fatal "no $title window appeared"
   # The keys go to the focused window, whatever the pointer does.
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -137,13 +108,13 @@ wait_for_screen() {
 # Waits (up to $1 seconds) for the game to end; its status goes to $game_status.
 wait_for_exit() {
   local deadline=$((SECONDS + $1))
-  [[ -z "$game_pid" ]] && return 0
+  [[ -z "$app_pid" ]] && return 0
   game_status="still running"
   while ((SECONDS <= deadline)); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
       game_status=$?
-      game_pid=""
+      app_pid=""
       return 0
     fi
     sleep 0.1
@@ -166,7 +137,7 @@ BACKGROUND_32=550000 BACKGROUND_8=000055
 
 case "$case_name" in
   tumpa)
-    start_display
+    start_xvfb
     start_game tumpa
     # The title: grey screen, the "ALKURAHAT" box, the cyan row of half blocks.
     wait_for_screen 10 cell_is 25 1 "$GREY" || fatal "no grey title screen (corner cell $(cell_pixel 25 1))"
@@ -214,7 +185,7 @@ case "$case_name" in
     audio_sounded || fail "the audio output stayed silent (the stake note)"
     ;;
   tarno1)
-    start_display
+    start_xvfb
     start_game tarno1
     # Title (after the start-up check): "ALKURAHAT" in yellow on black.
     wait_for_screen 10 cells_show 11 34 43 "$YELLOW" "$BLACK" || fatal "no tarno1 title screen"
@@ -267,5 +238,4 @@ case "$case_name" in
     ;;
 esac
 
-((failures == 0)) || exit 1
-echo "PASS: $case_name"
+finish

@@ -12,22 +12,10 @@ source_dir=$(realpath "${2:?usage: play_test.sh CASE SOURCE_DIR BUILD_DIR}")
 build_dir=$(realpath "${3:?usage: play_test.sh CASE SOURCE_DIR BUILD_DIR}")
 play_sh="$source_dir/tools/play.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varkon-e2e-play.XXXXXX")
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill -TERM "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=SCRIPTDIR/../e2e/xlib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+make_work varkon-e2e-play
 
 # Runs play.sh with the given environment assignments; its status goes to
 # $status, its messages to $work/err.
@@ -123,30 +111,17 @@ case "$case_name" in
       fail "the built ohjeet.txt was not placed in the play directory"
     ;;
   window)
-    for tool in Xvfb xdotool; do
-      if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (tools/install-deps.sh --test)"
-        exit 77
-      fi
-    done
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      [[ -s "$work/display" ]] && break
-      sleep 0.05
-    done
-    [[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    DISPLAY=":$(head -1 "$work/display")"
-    export DISPLAY
+    need_tools Xvfb xdotool
+    start_xvfb
     # tarno1 in its play directory: it makes its list and log there.
     env -u XDG_DATA_HOME HOME="$work/home" XDG_DATA_HOME="$work/data" SDL_VIDEODRIVER=x11 \
       SDL_AUDIODRIVER=dummy "$play_sh" "$build_dir" tarno1 >"$work/out" 2>"$work/err" &
-    game_pid=$!
-    window=$(timeout 10 xdotool search --sync --name '^tarno1$' | head -1)
+    app_pid=$!
+    window=$(window_named tarno1)
     [[ -n "$window" ]] || { cat "$work/err"; echo "FAIL: no tarno1 window appeared"; exit 1; }
     dir="$work/data/casino-varkon"
-    [[ "$(readlink "/proc/$game_pid/cwd")" == "$dir" ]] ||
-      fail "the game runs in '$(readlink "/proc/$game_pid/cwd")', not in $dir"
+    [[ "$(readlink "/proc/$app_pid/cwd")" == "$dir" ]] ||
+      fail "the game runs in '$(readlink "/proc/$app_pid/cwd")', not in $dir"
     for _ in $(seq 50); do
       [[ -e "$dir/rek.lst" && -e "$dir/tarenk1.lst" ]] && break
       sleep 0.1
@@ -154,14 +129,14 @@ case "$case_name" in
     [[ -e "$dir/rek.lst" && -e "$dir/tarenk1.lst" ]] ||
       fail "the game did not start up in the play directory (no rek.lst, tarenk1.lst)"
     # The game ends cleanly on a quit signal.
-    kill -TERM "$game_pid"
+    kill -TERM "$app_pid"
     for _ in $(seq 50); do
-      kill -0 "$game_pid" 2>/dev/null || break
+      kill -0 "$app_pid" 2>/dev/null || break
       sleep 0.1
     done
-    wait "$game_pid"
+    wait "$app_pid"
     status=$?
-    game_pid=""
+    app_pid=""
     [[ "$status" == 0 ]] || fail "SIGTERM: exit status $status"
     ;;
   *)
@@ -170,5 +145,4 @@ case "$case_name" in
     ;;
 esac
 
-((failures == 0)) || exit 1
-echo "PASS: $case_name"
+finish
