@@ -22,19 +22,6 @@ constexpr std::string_view kKeyNames[] = {
     "Home",  "End", "PgUp",  "PgDn",      "Ins", "Del", "F1",   "F2",   "F3",
     "F4",    "F5",  "F6",    "F7",        "F8",  "F9",  "F10",  "F11",  "F12"};
 
-void appendUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -55,9 +42,7 @@ std::string keyToken(const Stroke& stroke) {
       break;
   }
   if (!stroke.key.isExtended()) {
-    std::string glyph;
-    appendUtf8(glyph, platform::kCp437Unicode[stroke.key.code]);
-    return quoted(glyph);
+    return quoted(platform::utf8Of(stroke.key.code));
   }
   for (std::string_view name : kKeyNames) {
     const auto key = platform::replay::namedKey(name);
