@@ -12,39 +12,14 @@
 #include "games/tumpa/game.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
+#include "speaker_backend.h"
 
 namespace tumpa {
 namespace {
 
 using namespace platform::literals;
 
-// A machine with no keys whose speaker calls back at every queued entry, so a
-// test sees the screen at each step of a count.
-class WatchingSink : public platform::SoundSink {
- public:
-  std::function<void()> onEntry = [] {};
-  void enqueue(const platform::SoundEntry&) override { onEntry(); }
-  std::size_t pending() override { return 0; }
-  void waitUntilPendingBelow(std::size_t) override {}
-};
-
-struct NoKeys {};
-
-class WatchingBackend : public platform::Backend {
- public:
-  WatchingSink sink;
-  void attach(platform::Screen&, platform::KeyboardState&) override {}
-  double now() override { return seconds_; }
-  platform::WallTime wallTime() override { return {}; }
-  void sleepUntil(double deadline) override { seconds_ = std::max(seconds_, deadline); }
-  void waitForKey() override { throw NoKeys{}; }
-  void pollFrame() override {}
-  void peek() override {}
-  platform::SoundSink& sound() override { return sink; }
-
- private:
-  double seconds_ = 0.0;
-};
+using fakes::SpeakerBackend;
 
 struct RemarkCase {
   std::string_view text;
@@ -70,14 +45,14 @@ struct Collected {
 };
 
 Collected collectWithRemark(std::uint64_t seed, shell::Money amount, Session& session) {
-  WatchingBackend backend;
+  SpeakerBackend backend;
   platform::Machine machine(backend);
   machine.seed(seed);
   Game game;
   game.pendingWin = amount;
   game.limitReached = true;
   Collected seen;
-  backend.sink.onEntry = [&] {
+  backend.sink.onEntry = [&](const platform::SoundEntry&) {
     for (std::size_t i = 0; i < kRemarks.size(); ++i)
       if (rowText(machine.screen(), 19, kRemarks[i].col,
                   static_cast<int>(kRemarks[i].text.size())) == kRemarks[i].text) {
@@ -126,14 +101,14 @@ TEST(ForcedCollection, ColourStepCarriesOverToTheNextCollection) {
 }
 
 TEST(Collection, WithoutTheLimitNoRemarkButTheStepStillAdvances) {
-  WatchingBackend backend;
+  SpeakerBackend backend;
   platform::Machine machine(backend);
   Session session;
   Game game;
   game.wallet.winnings = 10;
   game.pendingWin = 5;
   bool rowTouched = false;
-  backend.sink.onEntry = [&] {
+  backend.sink.onEntry = [&](const platform::SoundEntry&) {
     if (rowText(machine.screen(), 19, 28, 24) != std::string(24, ' ')) rowTouched = true;
   };
   collectWin(machine, session, game);
@@ -199,7 +174,7 @@ TEST(SettingsBar, KeysMoveWrapAndChange) {
 TEST(SettingsBar, OpensWithTheCursorOnTheCountSpeedAndClosesToGrey) {
   // The bar is driven through the machine: keys typed ahead, then Enter.
   for (const std::string keys : {"66\r", "4\r"}) {
-    WatchingBackend backend;
+    SpeakerBackend backend;
     platform::Machine machine(backend);
     for (char key : keys)
       machine.keyboard().buffer.push(platform::Key::character(static_cast<std::uint8_t>(key)));

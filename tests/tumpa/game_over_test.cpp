@@ -9,37 +9,12 @@
 
 #include "games/tumpa/game.h"
 #include "platform/machine.h"
+#include "speaker_backend.h"
 
 namespace tumpa {
 namespace {
 
-// A machine whose speaker calls back at every queued entry; keys come from
-// the keyboard buffer only.
-class RecordingSink : public platform::SoundSink {
- public:
-  std::function<void(const platform::SoundEntry&)> onEntry = [](const platform::SoundEntry&) {};
-  void enqueue(const platform::SoundEntry& entry) override { onEntry(entry); }
-  std::size_t pending() override { return 0; }
-  void waitUntilPendingBelow(std::size_t) override {}
-};
-
-struct NoKeys {};
-
-class RecordingBackend : public platform::Backend {
- public:
-  RecordingSink sink;
-  void attach(platform::Screen&, platform::KeyboardState&) override {}
-  double now() override { return seconds_; }
-  platform::WallTime wallTime() override { return {}; }
-  void sleepUntil(double deadline) override { seconds_ = std::max(seconds_, deadline); }
-  void waitForKey() override { throw NoKeys{}; }
-  void pollFrame() override {}
-  void peek() override {}
-  platform::SoundSink& sound() override { return sink; }
-
- private:
-  double seconds_ = 0.0;
-};
+using fakes::SpeakerBackend;
 
 bool rowBlank(const platform::Screen& screen, int row, int fromCol = 1, int toCol = 80) {
   for (int col = fromCol; col <= toCol; ++col) {
@@ -57,7 +32,7 @@ enum class Wipe { Unknown, Rows, Strips };
 // Plays a game with nothing left: Enter asks for a deal and the game ends.
 // Returns the kind of wipe seen; every check is made as the sounds come.
 Wipe wipeWithSeed(std::uint64_t seed) {
-  RecordingBackend backend;
+  SpeakerBackend backend;
   platform::Machine machine(backend);
   machine.seed(seed);
   machine.keyboard().buffer.push(platform::Key::character('\r'));
