@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "glyph_reader.h"
 #include "platform/cp437.h"
 
 using namespace platform::literals;
@@ -42,43 +43,10 @@ class KeyBackend : public platform::Backend, public platform::SoundSink {
   platform::KeyboardState* keyboard_ = nullptr;
 };
 
-// The glyph codes of a graphics row and the colour of each (0 for a blank).
-struct CellRead {
-  std::string text;
-  std::vector<int> colours;
-};
-CellRead readRow(platform::Screen& screen, int row, int col, int count) {
-  static const std::vector<std::array<bool, 112>> glyphs = [] {
-    std::vector<std::array<bool, 112>> all(256);
-    platform::Screen probe;
-    probe.setMode(platform::ScreenMode::Graphics);
-    for (int code = 1; code < 256; ++code) {
-      probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
-      for (int i = 0; i < 112; ++i)
-        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] =
-            probe.pixel(i % 8, i / 8) != 0;
-    }
-    return all;
-  }();
-  CellRead read;
-  for (int c = col; c < col + count; ++c) {
-    std::array<bool, 112> cell{};
-    int colour = 0;
-    for (int i = 0; i < 112; ++i) {
-      const int p = screen.pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8);
-      cell[static_cast<std::size_t>(i)] = p != 0;
-      if (p != 0) colour = p;
-    }
-    char found = '?';
-    for (int code = 1; code < 256; ++code)
-      if (glyphs[static_cast<std::size_t>(code)] == cell) {
-        found = static_cast<char>(code);
-        break;
-      }
-    read.text += found;
-    read.colours.push_back(colour);
-  }
-  return read;
+using shell::fakes::CellRead;
+
+CellRead readRow(const platform::Screen& screen, int row, int col, int count) {
+  return shell::fakes::readCells(screen, row, col, count);
 }
 
 class ViewerTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "glyph_reader.h"
 #include "platform/cp437.h"
 
 using namespace platform::literals;
@@ -53,33 +54,7 @@ std::vector<platform::Key> typed(std::string_view cp437, bool enter = true) {
 
 // Reads the glyphs of a row of the graphics screen back (any colour on 0).
 std::string rowText(platform::Machine& machine, int row, int col, int count) {
-  static const std::vector<std::array<bool, 112>> glyphs = [] {
-    std::vector<std::array<bool, 112>> all(256);
-    platform::Screen probe;
-    probe.setMode(platform::ScreenMode::Graphics);
-    for (int code = 1; code < 256; ++code) {
-      probe.print(1, 1, std::string(1, static_cast<char>(code)), 15);
-      for (int i = 0; i < 112; ++i)
-        all[static_cast<std::size_t>(code)][static_cast<std::size_t>(i)] =
-            probe.pixel(i % 8, i / 8) != 0;
-    }
-    return all;
-  }();
-  std::string text;
-  for (int c = col; c < col + count; ++c) {
-    std::array<bool, 112> cell{};
-    for (int i = 0; i < 112; ++i)
-      cell[static_cast<std::size_t>(i)] =
-          machine.screen().pixel((c - 1) * 8 + i % 8, (row - 1) * 14 + i / 8) != 0;
-    char found = '?';
-    for (int code = 1; code < 256; ++code)
-      if (glyphs[static_cast<std::size_t>(code)] == cell) {
-        found = static_cast<char>(code);
-        break;
-      }
-    text += found;
-  }
-  return text;
+  return shell::fakes::readCells(machine.screen(), row, col, count).text;
 }
 
 }  // namespace
