@@ -170,13 +170,12 @@ DoubleUpResult doubleUp(platform::Machine& machine, Session& session, Game& game
 }
 
 // One round from the stake to the evaluation; returns the kind of win.
-WinType playRound(platform::Machine& machine, const Session& session, Game& game) {
+WinType playRound(platform::Machine& machine, Game& game) {
   platform::Screen& screen = machine.screen();
   drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
   clearArea(screen, 4, 19, 3, 44);
   clearArea(screen, 11, 17, 35, 41);
   const RoundCards round = shuffle([&machine] { return machine.rnd(); });
-  (void)session;
 
   Hand player;
   Hand dealer;
@@ -268,7 +267,7 @@ void playGame(platform::Machine& machine, Session& session, Game& game) {
       gameOverWipe(machine);
       return;
     }
-    const WinType win = playRound(machine, session, game);
+    const WinType win = playRound(machine, game);
     game.pendingWin = payout(static_cast<int>(game.wallet.stake), win);
     if (win == WinType::None) {
       drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
