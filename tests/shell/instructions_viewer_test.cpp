@@ -9,6 +9,7 @@
 
 #include "glyph_reader.h"
 #include "platform/cp437.h"
+#include "tests/support/own_directory.h"
 
 using namespace platform::literals;
 
@@ -49,21 +50,12 @@ CellRead readRow(const platform::Screen& screen, int row, int col, int count) {
   return shell::fakes::readCells(screen, row, col, count);
 }
 
-class ViewerTest : public ::testing::Test {
+class ViewerTest : public support::InOwnDirectory {
  protected:
+  ViewerTest() : InOwnDirectory("viewer_test_") {}
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("viewer_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    InOwnDirectory::SetUp();
     machine_.screen().setMode(platform::ScreenMode::Graphics);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
   static void writeFile(const std::vector<std::string>& lines) {
     std::ofstream out("ohjeet.txt", std::ios::binary);
@@ -87,7 +79,6 @@ class ViewerTest : public ::testing::Test {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(machine_.screen().pixel(i, 175), frame[i]);
     EXPECT_EQ(machine_.screen().background(), 32);
   }
-  std::filesystem::path dir_, old_;
   KeyBackend backend_;
   platform::Machine machine_{backend_};
 };

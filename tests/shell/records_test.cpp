@@ -14,27 +14,16 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "tests/support/own_directory.h"
 
 using namespace platform::literals;
 
 namespace {
 
 // Each test runs in a directory of its own.
-class RecordsFileTest : public ::testing::Test {
+class RecordsFileTest : public support::InOwnDirectory {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("records_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  RecordsFileTest() : InOwnDirectory("records_test_") {}
   static std::string readBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream s;
@@ -50,7 +39,6 @@ class RecordsFileTest : public ::testing::Test {
     for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) - shell::kRecordShift);
     return s + "\r\n";
   }
-  std::filesystem::path dir_, old_;
   platform::Screen screen_;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/replay/replay.h"
 #include "shell/game_log.h"
 #include "shell/records.h"
+#include "tests/support/own_directory.h"
 
 using namespace platform::literals;
 
@@ -86,23 +87,14 @@ std::string logRecord(std::initializer_list<std::string> fields) {
   return line;
 }
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public support::InOwnDirectory {
  protected:
+  FlowTest() : InOwnDirectory("flow_test_") {}
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("flow_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    InOwnDirectory::SetUp();
     std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\n"
                                                   << "Heitä noppia."_cp
                                                   << "\r\nLOPPU\r\n";
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
   platform::ReplayResult run(const std::string& script,
                              const std::string& time = "2026-06-15 12:00:00") {
@@ -117,7 +109,6 @@ class FlowTest : public ::testing::Test {
     for (const auto& e : entries) list.insert(e.name, e.score);
     ASSERT_TRUE(shell::saveRecordList(list, "tarenk1.lst"));
   }
-  std::filesystem::path dir_, old_;
 };
 
 // From program start: the title, the name "matti", and "q" at once in the game.
