@@ -21,6 +21,7 @@
 #include "platform/replay/dumps.h"
 #include "platform/replay/script.h"
 #include "probe_game.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using support::readBytes;
 
 // A fresh directory for the files of one test.
 class TempDir {
@@ -631,7 +627,7 @@ TEST(ReplayOutput, ShotIsAPngOfTheFrameInItsColours) {
         "", [graphics](Machine& m) { probe::run(m, graphics); }, options);
     ASSERT_EQ(result.exitCode, 0) << result.error;
     Decoded image;
-    ASSERT_TRUE(decodeStoredPng(readFile(options.shotPath), image)) << graphics;
+    ASSERT_TRUE(decodeStoredPng(readBytes(options.shotPath), image)) << graphics;
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 350);
     // The bars of row 2: colour c fills x 16c to 16c+15, y 14 to 27.
@@ -646,8 +642,8 @@ TEST(ReplayOutput, ShotIsAPngOfTheFrameInItsColours) {
     const std::string command = "convert '" + (dir / "shot.png") +
                                 "' -format '%w %h %[pixel:p{103,20}]' info: > '" +
                                 (dir / "info.txt") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir / "info.txt");
-    const std::string info = readFile(dir / "info.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(dir / "info.txt");
+    const std::string info = readBytes(dir / "info.txt");
     EXPECT_EQ(info.substr(0, 7), "640 350");
     EXPECT_NE(info.find("170,85,0"), std::string::npos) << info;  // colour 6 is brown
   }
@@ -772,10 +768,10 @@ TEST(ReplayOutput, TheOutputsShowTheScreenAsLastDisplayed) {
       replay("\"a\" text " + (dir / "one.txt") + " \"t\" colors " + (dir / "two.txt") + " \"q\"",
              [](Machine& m) { probe::run(m, false); });
   EXPECT_EQ(result.exitCode, 0) << result.error;
-  const auto one = lines(readFile(dir / "one.txt"));
+  const auto one = lines(readBytes(dir / "one.txt"));
   ASSERT_EQ(one.size(), 25u);
   EXPECT_EQ(one[11].substr(0, 7), "KEY 97 ");
-  EXPECT_EQ(lines(readFile(dir / "two.txt")).size(), 50u);
+  EXPECT_EQ(lines(readBytes(dir / "two.txt")).size(), 50u);
   // The key "q" was shown after the last wait, so never displayed.
   EXPECT_EQ(lines(result.text)[11].substr(0, 20), "12:00:00 01-01-2000 ");
 
@@ -794,10 +790,10 @@ TEST(ReplayOutput, OutputsAfterTheLastKeyAreWrittenWhenTheProgramEnds) {
                                m.screen().print(1, 1, "B", 7);  // the program ends: never shown
                              });
   EXPECT_EQ(result.exitCode, 3);  // "y" was never typed
-  const auto one = lines(readFile(dir / "one.txt"));
+  const auto one = lines(readBytes(dir / "one.txt"));
   ASSERT_EQ(one.size(), 25u);
   EXPECT_EQ(one[0].substr(0, 2), "A ");
-  EXPECT_EQ(lines(readFile(dir / "two.txt")).size(), 50u);
+  EXPECT_EQ(lines(readBytes(dir / "two.txt")).size(), 50u);
   EXPECT_FALSE(std::ifstream(dir / "three.txt").good());  // it comes after a key never typed
 }
 
@@ -820,7 +816,7 @@ TEST(ReplayOutput, SoundLogListsEveryEntryOnTheVirtualClock) {
       "1.000 0.2188 440.1\n"  // O2 A: 1193182 Hz / (10847 >> 2)
       "1.219 0.0312 0.0\n";
   EXPECT_EQ(result.sound, expected);
-  EXPECT_EQ(readFile(options.soundPath), expected);
+  EXPECT_EQ(readBytes(options.soundPath), expected);
   EXPECT_DOUBLE_EQ(result.virtualSeconds, 1.0);
 }
 
@@ -851,8 +847,8 @@ Run runProbe(const TempDir& dir, const std::string& arguments, const std::string
   Run run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = readFile(dir / "stdout");
-  run.err = readFile(dir / "stderr");
+  run.out = readBytes(dir / "stdout");
+  run.err = readBytes(dir / "stderr");
   return run;
 }
 
@@ -863,14 +859,14 @@ TEST(ReplayProgram, RunsAScriptFileAndWritesTheOutputsInTheCurrentDirectory) {
                                      "' --time '2026-12-22 23:59:59' --text t.txt --colors c.txt "
                                      "--shot s.png --sound snd.txt");
   EXPECT_EQ(run.status, 0) << run.err;
-  const auto text = lines(readFile(dir / "t.txt"));
+  const auto text = lines(readBytes(dir / "t.txt"));
   ASSERT_EQ(text.size(), 25u);
   EXPECT_EQ(text[11].substr(0, 20), "00:00:01 12-23-2026 ");  // after the 1 s pause
-  EXPECT_EQ(lines(readFile(dir / "c.txt")).size(), 50u);
+  EXPECT_EQ(lines(readBytes(dir / "c.txt")).size(), 50u);
   Decoded image;
-  EXPECT_TRUE(decodeStoredPng(readFile(dir / "s.png"), image));
-  EXPECT_EQ(readFile(dir / "snd.txt"), "1.000 0.5000 440.0\n");
-  EXPECT_EQ(lines(readFile(dir / "probe.log")),
+  EXPECT_TRUE(decodeStoredPng(readBytes(dir / "s.png"), image));
+  EXPECT_EQ(readBytes(dir / "snd.txt"), "1.000 0.5000 440.0\n");
+  EXPECT_EQ(lines(readBytes(dir / "probe.log")),
             (std::vector<std::string>{"ready", "key 0", "key 72", "key 110", "numlock on", "key 56",
                                       "key 112", "pause", "key 115", "tone", "key 116",
                                       "time 00:00:01 12-23-2026"}));

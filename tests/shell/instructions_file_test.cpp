@@ -1,6 +1,7 @@
 // The shared instructions file as the build installs it, and the section
 // reader on small files.
 #include "shell/instructions_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ shell::Section readIn(const std::string& dir, const std::string& file,
   return section;
 }
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using support::readBytes;
 
 // The lines of the converted file, split at CR LF.
 std::vector<std::string> rawLines(const std::string& bytes) {
@@ -70,8 +68,12 @@ TEST(InstructionsFileTest, InstalledFileIsCp437WithCrLf) {
   EXPECT_EQ(bytes.find("\xC3\xA4"), std::string::npos);    // no UTF-8 "ä" left
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
-    if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
+    if (bytes[i] == '\n') {
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+    }
+    if (bytes[i] == '\r') {
+      ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
+    }
   }
 }
 

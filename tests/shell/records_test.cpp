@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "tests/support/own_directory.h"
+#include "tests/support/file_bytes.h"
 
 using namespace platform::literals;
 
@@ -24,12 +25,7 @@ namespace {
 class RecordsFileTest : public support::InOwnDirectory {
  protected:
   RecordsFileTest() : InOwnDirectory("records_test_") {}
-  static std::string readBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string readBytes(const std::string& name) { return support::readBytes(name); }
   static void writeBytes(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }

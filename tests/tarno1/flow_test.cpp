@@ -23,6 +23,7 @@
 #include "shell/game_log.h"
 #include "shell/records.h"
 #include "tests/support/own_directory.h"
+#include "tests/support/file_bytes.h"
 
 using namespace platform::literals;
 
@@ -48,12 +49,7 @@ struct Shown {
   }
 };
 
-std::string readBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using support::readBytes;
 
 // The list file's lines, shifted back.
 std::vector<std::string> listLines() {

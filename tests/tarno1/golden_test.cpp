@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "scenario.h"
+#include "tests/support/file_bytes.h"
 
 namespace tarno1::scenario {
 namespace {
@@ -19,12 +20,7 @@ struct GoldenCase {
   std::string script;
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using support::readBytes;
 
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -56,7 +52,7 @@ TEST(Tarno1Golden, MainScreenInEachPanelMode) {
       writeFile(base + ".txt", actual);
       continue;
     }
-    const std::string expected = readFile(base + ".txt");
+    const std::string expected = readBytes(base + ".txt");
     EXPECT_FALSE(expected.empty()) << "no golden screen; make it with VARKON_UPDATE_GOLDEN=1";
     if (actual != expected) {
       writeFile(base + ".actual.txt", actual);

@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "platform/replay/replay.h"
+#include "tests/support/file_bytes.h"
 
 namespace tumpa {
 namespace {
@@ -98,12 +99,7 @@ Played runTumpa(std::uint64_t seed, const std::string& script,
   return played;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using support::readBytes;
 
 // Compares the screen with a golden file (the text rows, then the colour map).
 // VARKON_UPDATE_GOLDEN=1 rewrites it; a mismatch leaves the actual screen
@@ -119,7 +115,7 @@ void expectGolden(const Played& played, const std::string& name) {
     return;
   }
   ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with VARKON_UPDATE_GOLDEN=1";
-  const bool same = readFile(golden) == actual;
+  const bool same = readBytes(golden) == actual;
   if (!same)
     std::ofstream(actualPath, std::ios::binary) << actual;
   else
@@ -127,7 +123,7 @@ void expectGolden(const Played& played, const std::string& name) {
   EXPECT_TRUE(same) << name << " differs; see " << actualPath;
 }
 
-std::string scriptOf(const std::string& fixture) { return readFile(kFixtures / fixture); }
+std::string scriptOf(const std::string& fixture) { return readBytes(kFixtures / fixture); }
 
 int countSounds(const std::vector<Played::Sound>& sounds, double durationSeconds,
                 double frequencyHz) {
