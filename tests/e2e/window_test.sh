@@ -194,15 +194,9 @@ case "$case_name" in
       [[ "$shot_w $shot_h" == "$width $height" ]] ||
         { fail "window $width x $height: the picture is $shot_w x $shot_h"; continue; }
       # The frame fills the largest centred 4:3 rectangle.
-      if ((width * 3 > height * 4)); then
-        frame_h=$height
-        frame_w=$((height * 4 / 3))
-      else
-        frame_w=$width
-        frame_h=$((width * 3 / 4))
-      fi
-      left=$(((width - frame_w) / 2))
-      top=$(((height - frame_h) / 2))
+      frame_in "$width" "$height"
+      left=$frame_x
+      top=$frame_y
       # Row 2 of the pattern: colour c is the background of text columns 2c+1
       # and 2c+2, i.e. frame pixels x 16c..16c+15, y 14..27.
       for entry in 1:0000AA 4:AA0000 6:AA5500 7:AAAAAA 9:5555FF 14:FFFF55 15:FFFFFF; do

@@ -64,6 +64,22 @@ window_named() {
   timeout 10 xdotool search --sync --name "^$1\$" | head -1
 }
 
+# Where the 640x350 frame lies in a window picture of $1 x $2 pixels: the
+# largest centred 4:3 rectangle, in $frame_x, $frame_y, $frame_w, $frame_h.
+# shellcheck disable=SC2034 # the frame_ variables are read by the test
+frame_in() {
+  local w=$1 h=$2
+  if ((w * 3 > h * 4)); then
+    frame_h=$h
+    frame_w=$((h * 4 / 3))
+  else
+    frame_w=$w
+    frame_h=$((w * 3 / 4))
+  fi
+  frame_x=$(((w - frame_w) / 2))
+  frame_y=$(((h - frame_h) / 2))
+}
+
 # The test's verdict: status 1 after any failed check, else PASS.
 finish() {
   ((failures == 0)) || exit 1

@@ -52,15 +52,7 @@ shoot() {
   import -window "$window" "$shot" 2>/dev/null || return 1
   local w h
   read -r w h < <(identify -format '%w %h' "$shot")
-  if ((w * 3 > h * 4)); then
-    frame_h=$h
-    frame_w=$((h * 4 / 3))
-  else
-    frame_w=$w
-    frame_h=$((w * 3 / 4))
-  fi
-  frame_x=$(((w - frame_w) / 2))
-  frame_y=$(((h - frame_h) / 2))
+  frame_in "$w" "$h"
 }
 
 # The colour (RRGGBB) of frame pixel x,y in the last screenshot.
