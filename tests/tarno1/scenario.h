@@ -1,8 +1,6 @@
 // Scenario tests of tarno1: whole games through the headless replay machine.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/replay/replay.h"
 #include "platform/virtual_sound.h"
+#include "tests/support/own_directory.h"
 
 namespace tarno1::scenario {
 
@@ -50,19 +49,8 @@ inline std::vector<platform::LoggedSound> parseSoundLog(const std::string& log) 
 
 // The whole program, in a directory of its own that holds an instructions file.
 inline void runFromProgramStart(platform::Machine& machine) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tarno1_scenario_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "ohjeet.txt", std::ios::binary) << "TARNO1\r\nLOPPU\r\n";
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  struct Back {
-    std::filesystem::path old, dir;
-    ~Back() {
-      std::filesystem::current_path(old);
-      std::filesystem::remove_all(dir);
-    }
-  } back{old, dir};
+  const support::InDirectory dir(support::freshDirectoryName("tarno1_scenario_"));
+  std::ofstream("ohjeet.txt", std::ios::binary) << "TARNO1\r\nLOPPU\r\n";
   runTarno1(machine);
 }
 

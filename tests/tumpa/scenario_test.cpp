@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/replay/replay.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
 
 namespace tumpa {
 namespace {
@@ -76,23 +77,19 @@ std::u32string decode(const std::string& utf8) {
 // Runs tumpa in a fresh directory (holding the instructions file when given).
 Played runTumpa(std::uint64_t seed, const std::string& script,
                 const std::string& instructions = "") {
-  const fs::path dir = fs::temp_directory_path() / ("tumpa-scenario-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  if (!instructions.empty()) {
-    std::ifstream in(kFixtures / instructions, std::ios::binary);
-    std::ofstream out(dir / "ohjeet.txt", std::ios::binary);
-    for (std::string line; std::getline(in, line);) out << platform::fromUtf8(line) << "\r\n";
-  }
-  const fs::path before = fs::current_path();
-  fs::current_path(dir);
-  platform::ReplayOptions options;
-  options.scriptText = script;
-  options.seed = seed;
   Played played;
-  played.result = platform::runReplay(options, tumpa::run);
-  fs::current_path(before);
-  fs::remove_all(dir);
+  {
+    const support::InDirectory dir(support::freshDirectoryName("tumpa-scenario-"));
+    if (!instructions.empty()) {
+      std::ifstream in(kFixtures / instructions, std::ios::binary);
+      std::ofstream out("ohjeet.txt", std::ios::binary);
+      for (std::string line; std::getline(in, line);) out << platform::fromUtf8(line) << "\r\n";
+    }
+    platform::ReplayOptions options;
+    options.scriptText = script;
+    options.seed = seed;
+    played.result = platform::runReplay(options, tumpa::run);
+  }
   for (const std::string& line : splitLines(played.result.text))
     played.rows.push_back(decode(line));
   played.colours = splitLines(played.result.colors);
