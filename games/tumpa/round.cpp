@@ -20,8 +20,6 @@ enum class Choice { Deal, Quit, Collect, DoubleUp };
 
 enum class DoubleUpResult { Won, Collected, Lost };
 
-int lowerCase(int key) { return (key >= 'A' && key <= 'Z') ? key - 'A' + 'a' : key; }
-
 struct Hand {
   std::vector<cards::Card> cards;
   int total = 0;
@@ -57,7 +55,7 @@ void stakeKey(platform::Machine& machine, const Session& session, Game& game) {
 // Before a deal: Enter deals, "p" stake, "a" settings, "q" quits.
 Choice beforeDealWait(platform::Machine& machine, Session& session, Game& game) {
   for (;;) {
-    const int key = lowerCase(machine.waitKey());
+    const int key = platform::lowerKey(machine.waitKey());
     if (key == 13) {
       clearArea(machine.screen(), 4, 19, 3, 34);
       return Choice::Deal;
@@ -71,7 +69,7 @@ Choice beforeDealWait(platform::Machine& machine, Session& session, Game& game) 
 // After a win: "v" collects, "t" doubles, "a" settings.
 Choice winWait(platform::Machine& machine, Session& session) {
   for (;;) {
-    const int key = lowerCase(machine.waitKey());
+    const int key = platform::lowerKey(machine.waitKey());
     if (key == 'v') return Choice::Collect;
     if (key == 't') return Choice::DoubleUp;
     if (key == 'a') settingsBar(machine, session.settings);
@@ -114,7 +112,7 @@ cards::Guess guessPrompt(platform::Machine& machine, Session& session) {
     screen.print(21, 55, kScroll.substr(static_cast<std::size_t>(position - 1), 23), 12, 5);
     screen.print(21, 30, blink <= 5 ? "SUURI      " : "      PIENI", 14, 5);
     if (keyText.size() == 1) {
-      const int key = lowerCase(static_cast<unsigned char>(keyText[0]));
+      const int key = platform::lowerKey(static_cast<unsigned char>(keyText[0]));
       if (const auto guess = cards::guessFromKey(key)) return *guess;
       if (key == 'a') settingsBar(machine, session.settings);
     }
@@ -188,7 +186,7 @@ WinType playRound(platform::Machine& machine, Game& game) {
   for (;;) {
     printTotals(screen, dealer.total, player.total);
     int key = 0;
-    while (key != 'l' && key != 'r') key = lowerCase(machine.waitKey());
+    while (key != 'l' && key != 'r') key = platform::lowerKey(machine.waitKey());
     if (key == 'r') break;
     ++next;
     dealCard(screen, player, round[static_cast<std::size_t>(kPlayerFirst - 1 + next)], 12);

@@ -12,8 +12,6 @@ using namespace platform::literals;
 
 namespace {
 
-int lowerCase(int key) { return (key >= 'A' && key <= 'Z') ? key - 'A' + 'a' : key; }
-
 void drawTitle(platform::Screen& screen) {
   screen.clear(7);
   for (int i = 0; i < 6; ++i) screen.print(2 + i, 15, kTitleArt[i], 15, 7);
@@ -35,7 +33,8 @@ TitleEnd titleLoop(platform::Machine& machine, Session& session) {
   int dx = 8;
   for (;;) {
     const std::string keyText = machine.pollKey();
-    const int key = keyText.size() == 1 ? lowerCase(static_cast<unsigned char>(keyText[0])) : -1;
+    const int key =
+        keyText.size() == 1 ? platform::lowerKey(static_cast<unsigned char>(keyText[0])) : -1;
     if (key == '6') session.startMoney += 5;
     if (key == '4') session.startMoney -= 5;
     if (key == 'o') return TitleEnd::Instructions;

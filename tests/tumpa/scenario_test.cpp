@@ -9,134 +9,55 @@
 #include <string>
 #include <vector>
 
-#include "games/tumpa/game.h"
+#include "games/tumpa/flow.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
-#include "platform/replay/replay.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/own_directory.h"
+#include "tests/support/replay_run.h"
 
 namespace tumpa {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(VARKON_FIXTURES) / "tumpa";
+using namespace platform::literals;
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+const fs::path kFixtures = support::fixture("tumpa");
+
+// Runs tumpa in a fresh directory (holding the instructions file when given,
+// its UTF-8 fixture written in CP437 with CR LF line ends).
+support::Replay runTumpa(std::uint64_t seed, const std::string& script,
+                         const std::string& instructions = "") {
+  const support::Scratch dir("tumpa-scenario-");
+  if (!instructions.empty()) {
+    std::ifstream in(kFixtures / instructions, std::ios::binary);
+    std::string cp437;
+    for (std::string line; std::getline(in, line);) cp437 += platform::fromUtf8(line) + "\r\n";
+    dir.put("ohjeet.txt", cp437);
+  }
+  return support::replay(tumpa::run, {.script = script, .seed = seed}, dir.path());
 }
 
-// A finished replay: the text rows (UTF-8, 80 characters), the colour map and
-// the sound log.
-struct Played {
-  platform::ReplayResult result;
-  std::vector<std::u32string> rows;
-  std::vector<std::string> colours;
-
-  // The characters of a row from a column (1-based), as UTF-8.
-  std::string text(int row, int col, int length) const {
-    std::string out;
-    const std::u32string& line = rows.at(static_cast<std::size_t>(row - 1));
-    for (int i = 0; i < length; ++i) {
-      const char32_t u = line.at(static_cast<std::size_t>(col - 1 + i));
-      const int code = platform::cp437FromUnicode(u);
-      out += platform::utf8Of(static_cast<unsigned char>(code < 0 ? '?' : code));
-    }
-    return out;
-  }
-  // Background and foreground of a cell as the colour map writes them ("51": 1 on 5).
-  std::string colour(int row, int col) const {
-    return colours.at(static_cast<std::size_t>(row - 1))
-        .substr(static_cast<std::size_t>(2 * (col - 1)), 2);
-  }
-  struct Sound {
-    double start = 0, duration = 0, frequency = 0;
-  };
-  std::vector<Sound> sounds() const {
-    std::vector<Sound> out;
-    for (const std::string& line : splitLines(result.sound)) {
-      Sound s;
-      std::istringstream in(line);
-      if (in >> s.start >> s.duration >> s.frequency) out.push_back(s);
-    }
-    return out;
-  }
-};
-
-std::u32string decode(const std::string& utf8) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) out += platform::detail::decodeUtf8(utf8, i);
-  return out;
-}
-
-// Runs tumpa in a fresh directory (holding the instructions file when given).
-Played runTumpa(std::uint64_t seed, const std::string& script,
-                const std::string& instructions = "") {
-  Played played;
-  {
-    const support::InDirectory dir(support::freshDirectoryName("tumpa-scenario-"));
-    if (!instructions.empty()) {
-      std::ifstream in(kFixtures / instructions, std::ios::binary);
-      std::ofstream out("ohjeet.txt", std::ios::binary);
-      for (std::string line; std::getline(in, line);) out << platform::fromUtf8(line) << "\r\n";
-    }
-    platform::ReplayOptions options;
-    options.scriptText = script;
-    options.seed = seed;
-    played.result = platform::runReplay(options, tumpa::run);
-  }
-  for (const std::string& line : splitLines(played.result.text))
-    played.rows.push_back(decode(line));
-  played.colours = splitLines(played.result.colors);
-  return played;
-}
-
+using Played = support::Replay;
 using support::readBytes;
 
-// Compares the screen with a golden file (the text rows, then the colour map).
-// VARKON_UPDATE_GOLDEN=1 rewrites it; a mismatch leaves the actual screen
-// beside it as NAME.actual.txt.
+// Compares the screen with its golden file, NAME.golden.txt.
 void expectGolden(const Played& played, const std::string& name) {
-  const std::string actual = played.result.text + played.result.colors;
-  const fs::path golden = kFixtures / (name + ".golden.txt");
-  const fs::path actualPath = kFixtures / (name + ".actual.txt");
-  const char* update = std::getenv("VARKON_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(golden, std::ios::binary) << actual;
-    fs::remove(actualPath);
-    return;
-  }
-  ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with VARKON_UPDATE_GOLDEN=1";
-  const bool same = readBytes(golden) == actual;
-  if (!same)
-    std::ofstream(actualPath, std::ios::binary) << actual;
-  else
-    fs::remove(actualPath);
-  EXPECT_TRUE(same) << name << " differs; see " << actualPath;
+  support::expectGolden(played, kFixtures / name);
 }
 
 std::string scriptOf(const std::string& fixture) { return readBytes(kFixtures / fixture); }
 
-int countSounds(const std::vector<Played::Sound>& sounds, double durationSeconds,
+int countSounds(const std::vector<support::Sound>& sounds, double durationSeconds,
                 double frequencyHz) {
-  int n = 0;
-  for (const Played::Sound& s : sounds)
-    if (std::abs(s.duration - durationSeconds) < 0.0005 &&
-        std::abs(s.frequency - frequencyHz) < 0.5)
-      ++n;
-  return n;
+  return support::countTone(sounds, frequencyHz, durationSeconds);
 }
 
 // ---------------------------------------------------------------------------
 
 TEST(TumpaScenario, StandingOnOneCardTheDealerDrawsPastThePlayer) {
   const Played played = runTumpa(85, scriptOf("tumpa-seed85-stand.txt"));
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   // Dealer: 8 of hearts, ace of hearts, 4 of hearts (13); player: 10 of diamonds.
   EXPECT_EQ(played.text(5, 3, 1), "8");
   EXPECT_EQ(played.text(5, 7, 1), "A");
@@ -156,12 +77,12 @@ TEST(TumpaScenario, StandingOnOneCardTheDealerDrawsPastThePlayer) {
   EXPECT_EQ(played.colour(23, 34), "5D");
   EXPECT_EQ(played.text(21, 5, 6), "      ");
   // A pause of 0.75 s before each dealer card after the first.
-  EXPECT_EQ(countSounds(played.sounds(), 0.75, 0.0), 2);
+  EXPECT_EQ(countSounds(played.sounds, 0.75, 0.0), 2);
 }
 
 TEST(TumpaScenario, DrawingToTwentyOneWithFourCardsAndCollecting) {
   const Played played = runTumpa(67, scriptOf("tumpa-seed67-draw-to-21-collect.txt"));
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   // 8 and ace of spades, 9 and 3 of hearts: the turn ends by itself at 21.
   EXPECT_EQ(played.text(13, 3, 1), "8");
   EXPECT_EQ(played.text(13, 7, 1), "A");
@@ -184,16 +105,16 @@ TEST(TumpaScenario, DrawingToTwentyOneWithFourCardsAndCollecting) {
   EXPECT_EQ(played.colour(23, 64), "5D");  // PANOS
   EXPECT_EQ(played.colour(23, 71), "5D");  // JAKO
   // Counted up and collected: three clicks each way ("mfmst250o5l64 c").
-  EXPECT_EQ(countSounds(played.sounds(), 240.0 / 250 / 64 / 2, 1193182.0 / (18078 >> 5)), 6);
+  EXPECT_EQ(countSounds(played.sounds, 240.0 / 250 / 64 / 2, 1193182.0 / (18078 >> 5)), 6);
 }
 
 TEST(TumpaScenario, BustPlayerLosesAndTheDealerDrawsNothing) {
   const Played played = runTumpa(3, scriptOf("tumpa-seed3-bust.txt"));
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   // 6 of hearts, J and 6 of clubs: 23.
   EXPECT_EQ(played.text(13, 11, 1), "6");
   EXPECT_EQ(played.text(5, 10, 1), " ");  // the dealer kept one card
-  const std::vector<Played::Sound> sounds = played.sounds();
+  const std::vector<support::Sound> sounds = played.sounds;
   for (int f = 80; f >= 40; --f)
     EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
   EXPECT_EQ(countSounds(sounds, 0.75, 0.0), 0);
@@ -204,7 +125,7 @@ TEST(TumpaScenario, BustPlayerLosesAndTheDealerDrawsNothing) {
 
 TEST(TumpaScenario, DoubleUpWonAboveOneHundredIsCollectedAtOnce) {
   const Played played = runTumpa(1, scriptOf("tumpa-seed1-points-win-double-six-times.txt"));
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   // 2 mk doubled six times: 128, collected without a key.
   EXPECT_EQ(played.text(2, 72, 5), " 128 ");
   EXPECT_EQ(played.text(2, 10, 4), " 49 ");
@@ -216,16 +137,16 @@ TEST(TumpaScenario, DoubleUpWonAboveOneHundredIsCollectedAtOnce) {
   EXPECT_EQ(played.colour(23, 8), "5F");
   EXPECT_EQ(played.colour(23, 64), "5D");
   // The rising tones of each double-up start, six times.
-  EXPECT_EQ(countSounds(played.sounds(), 0.9 / 18.2, 900), 6);
+  EXPECT_EQ(countSounds(played.sounds, 0.9 / 18.2, 900), 6);
 }
 
 TEST(TumpaScenario, DoubleUpLostWithNothingLeftEndsTheGameWithAWipe) {
   const Played played = runTumpa(1, scriptOf("tumpa-seed1-start5-stake5-double-lost.txt"));
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   // The program ended on a black screen.
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(played.text(row, 1, 80), std::string(80, ' ')) << row;
-  const std::vector<Played::Sound> sounds = played.sounds();
+  const std::vector<support::Sound> sounds = played.sounds;
   // The falling tones of the loss, then the 23 rows wiped, each followed by "mft60p64".
   ASSERT_FALSE(sounds.empty());
   int wipeRests = 0;
@@ -262,7 +183,7 @@ TEST(TumpaGolden, DoubleUpTurnedSmallWon) {
 TEST(TumpaScenario, WhileGuessingOtherKeysAreIgnoredAndTheSettingsBarOpens) {
   // The first double-up card of seed 1 is small: "p" wins 4 after the detour.
   const Played played = runTumpa(1, R"(Enter Enter "l" "r" "t" "x" "v" "t" "a" "8" Enter "p" "v")");
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+  ASSERT_EQ(played.exitCode, 0) << played.error;
   EXPECT_EQ(played.text(2, 72, 3), " 4 ");
   EXPECT_EQ(played.text(22, 1, 80), std::string(80, ' '));
   EXPECT_EQ(played.colour(22, 1), "77");
@@ -316,7 +237,7 @@ TEST(TumpaScenario, TitleStartMoneyClampedAndCarriedIntoTheGame) {
   };
   for (const Case& c : cases) {
     const Played played = runTumpa(1, c.keys);
-    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.exitCode, 0) << played.error;
     EXPECT_EQ(played.text(2, 10, static_cast<int>(c.credit.size())), c.credit) << c.keys;
   }
 }
@@ -324,8 +245,8 @@ TEST(TumpaScenario, TitleStartMoneyClampedAndCarriedIntoTheGame) {
 TEST(TumpaScenario, QuitBeforeADealEndsTheProgramWithoutAWipe) {
   // The key after "q" is left unused: the program has ended.
   const Played played = runTumpa(1, R"(Enter "q" Enter)");
-  EXPECT_EQ(played.result.exitCode, 3) << played.result.error;
-  EXPECT_EQ(countSounds(played.sounds(), 0.0625, 0.0), 0);
+  EXPECT_EQ(played.exitCode, 3) << played.error;
+  EXPECT_EQ(countSounds(played.sounds, 0.0625, 0.0), 0);
 }
 
 TEST(TumpaScenario, EachSoundObeysItsSetting) {
@@ -348,11 +269,11 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
     const std::string script =
         "Enter \"a\" " + c.settingsKeys + R"( Enter "p" Enter "l" "r" "t" "p")";
     const Played played = runTumpa(1, script);
-    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.exitCode, 0) << played.error;
     ASSERT_EQ(played.text(2, 72, 3), " 0 ") << script;
-    const std::vector<Played::Sound> sounds = played.sounds();
+    const std::vector<support::Sound> sounds = played.sounds;
     int clicks = 0;
-    for (const Played::Sound& s : sounds)
+    for (const support::Sound& s : sounds)
       if (std::abs(s.frequency - clickHz) < 0.5) ++clicks;
     // Three steps up to the win and three more doubling it.
     EXPECT_EQ(clicks, c.sounds ? 6 : 0) << script;
@@ -361,13 +282,13 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
     for (int f = 100; f <= 900; f += 200)
       EXPECT_EQ(countSounds(sounds, f / 1000.0 / 18.2, f), c.music ? 1 : 0) << script << " " << f;
     int wonNotes = 0;
-    for (const Played::Sound& s : sounds)
+    for (const support::Sound& s : sounds)
       if (std::abs(s.frequency - wonTuneHz) < 0.5) ++wonNotes;
     EXPECT_EQ(wonNotes, c.music ? 1 : 0) << script;
     // The count pauses obey neither setting: at speed 2 both counts are built
     // for 3 mk, 1 + 28 sixty-fourths at tempo 220 per step.
     double pauseSeconds = 0.0;
-    for (const Played::Sound& s : sounds)
+    for (const support::Sound& s : sounds)
       if (s.frequency == 0.0 && std::abs(s.duration - 240.0 / 220 / 64) < 0.0005)
         pauseSeconds += s.duration;
     EXPECT_NEAR(pauseSeconds, 240.0 / 220 / 64 * 6 * 29, 0.02) << script;
@@ -376,8 +297,8 @@ TEST(TumpaScenario, EachSoundObeysItsSetting) {
 
 TEST(TumpaScenario, BustRumbleSoundsWithSoundsAndMusicOff) {
   const Played played = runTumpa(3, R"(Enter "a" "6" "2" "6" "2" Enter Enter "l" "l")");
-  ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
-  const std::vector<Played::Sound> sounds = played.sounds();
+  ASSERT_EQ(played.exitCode, 0) << played.error;
+  const std::vector<support::Sound> sounds = played.sounds;
   for (int f = 80; f >= 40; --f)
     EXPECT_EQ(countSounds(sounds, f / 400.0 / 18.2, f), 1) << f << " Hz";
 }
@@ -411,9 +332,9 @@ TEST(TumpaScenario, DoubleUpPromptScrollsAndBlinksTickByTick) {
   bool sawWrap = false;
   for (const char* wait : {"0.35", "0.9", "3.3", "6.3", "6.6", "9.9"}) {
     const Played played = runTumpa(1, std::string(R"(Enter Enter "l" "r" "t" wait )") + wait);
-    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.exitCode, 0) << played.error;
     // Each tick ends with the pause "mft70p32".
-    const int ticks = countSounds(played.sounds(), 240.0 / 70 / 32, 0.0);
+    const int ticks = countSounds(played.sounds, 240.0 / 70 / 32, 0.0);
     ASSERT_GT(ticks, 0) << wait;
     EXPECT_EQ(played.text(21, 30, 48), promptAfterTicks(ticks)) << ticks << " ticks";
     EXPECT_EQ(played.colour(21, 30 + (((ticks - 1) % 10) < 5 ? 0 : 6)), "5E") << ticks << " ticks";
@@ -430,9 +351,9 @@ TEST(TumpaScenario, TitleCardBackBouncesAlongTheStrip) {
   bool sawLeftTurn = false;
   for (const char* wait : {"0.2", "1.2", "2.0", "3.1", "5.0"}) {
     const Played played = runTumpa(5, std::string("wait ") + wait);
-    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.exitCode, 0) << played.error;
     // Each tick ends with the pause "mft60p64.".
-    const int ticks = countSounds(played.sounds(), 240.0 / 60 / 64 * 1.5, 0.0);
+    const int ticks = countSounds(played.sounds, 240.0 / 60 / 64 * 1.5, 0.0);
     ASSERT_GT(ticks, 0) << wait;
     // x from 30 by 8; above 55 it turns back by 6, below 10 it turns forward
     // by 2 or 3 from a new random number.
@@ -454,11 +375,11 @@ TEST(TumpaScenario, TitleCardBackBouncesAlongTheStrip) {
     expected.replace(static_cast<std::size_t>(x + 3 - 6), 7, 7, '#');
     std::string seen;
     for (int col = 6; col <= 75; ++col)
-      seen += played.text(16, col, 1) == "▄" ? "#" : played.text(16, col, 1);
+      seen += played.text(16, col, 1) == "▄"_cp ? "#" : played.text(16, col, 1);
     EXPECT_EQ(seen, expected) << ticks << " ticks";
     EXPECT_EQ(played.colour(16, x + 3), "8B") << ticks << " ticks";
     EXPECT_EQ(played.colour(23, x + 3), "8B") << ticks << " ticks";
-    EXPECT_EQ(played.text(19, x + 3, 7), "▒▓▓V▓▓▒") << ticks << " ticks";
+    EXPECT_EQ(played.text(19, x + 3, 7), "▒▓▓V▓▓▒"_cp) << ticks << " ticks";
   }
   EXPECT_TRUE(sawRightTurn && sawLeftTurn);
 }
@@ -477,14 +398,14 @@ TEST(TumpaScenario, StakeKeyPlaysItsNoteAndPrintsTheTableForTheNewStake) {
   for (const Case& c : cases) {
     const Played played =
         runTumpa(1, "Enter \"" + std::string(static_cast<std::size_t>(c.presses), 'p') + "\"");
-    ASSERT_EQ(played.result.exitCode, 0) << played.result.error;
+    ASSERT_EQ(played.exitCode, 0) << played.error;
     EXPECT_EQ(played.text(2, 42, 3), c.stake) << c.presses;
     EXPECT_EQ(played.text(11, 50, 23), "PISTEVOITTO            ") << c.presses;
     EXPECT_EQ(played.text(11, 73, 5), c.pointsWin + "  ") << c.presses;
     EXPECT_EQ(played.colour(11, 50), "0E") << c.presses;
-    const std::vector<Played::Sound> sounds = played.sounds();
+    const std::vector<support::Sound> sounds = played.sounds;
     ASSERT_FALSE(sounds.empty());
-    const Played::Sound& note = sounds[sounds.size() - 2];  // the note, then its silent eighth
+    const support::Sound& note = sounds[sounds.size() - 2];  // the note, then its silent eighth
     EXPECT_NEAR(note.frequency, 1193182.0 / c.divisor, 0.5) << c.presses;
     EXPECT_NEAR(note.duration, 240.0 / 200 / 16 * 7 / 8, 0.0005) << c.presses;
   }
@@ -496,11 +417,11 @@ TEST(TumpaScenario, LostRoundWithNothingLeftEndsTheProgram) {
   const std::string script = R"("444444444" Enter "pppp" Enter "r" Enter)";
   for (std::uint64_t seed : {1, 2}) {
     const Played played = runTumpa(seed, script);
-    EXPECT_EQ(played.result.exitCode, 3) << seed << " " << played.result.error;
+    EXPECT_EQ(played.exitCode, 3) << seed << " " << played.error;
     // The last frame shown: wiped up to the last strip at least.
     for (int row = 1; row <= 25; ++row)
       EXPECT_EQ(played.text(row, 1, 75), std::string(75, ' ')) << row;
-    const std::vector<Played::Sound> sounds = played.sounds();
+    const std::vector<support::Sound> sounds = played.sounds;
     // One of the two wipes: 23 rows with a pause after each, or 16 strips
     // with a low note before each.
     const int rowPauses = countSounds(sounds, 0.0625, 0.0);
