@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -63,5 +64,14 @@ struct KeyboardState {
 std::optional<Arrow> arrowOfScan(std::uint8_t scanCode);
 // The cursor key a keypad digit (0-9) gives with Num Lock off.
 std::uint8_t keypadCursorScan(int digit);
+
+// A key as a state that lower-cases before comparing sees it: only A-Z
+// change, so an extended key's scan code "K" reads as "k".
+constexpr int lowerKey(int code) { return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code; }
+// The same for what a test without waiting gave: 0 unless it is exactly one
+// character (nothing waiting, or an extended key's two characters).
+inline int lowerKey(std::string_view keyText) {
+  return keyText.size() == 1 ? lowerKey(static_cast<unsigned char>(keyText[0])) : 0;
+}
 
 }  // namespace platform

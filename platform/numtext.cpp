@@ -157,4 +157,36 @@ std::int64_t cint(double value) {
   return basicInt(r);
 }
 
+double leadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string digits;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
+  bool any = false;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    digits += text[i++];
+    any = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    digits += text[i++];
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      digits += text[i++];
+      any = true;
+    }
+  }
+  if (!any) return 0.0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    bool expDigits = false;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      exponent += text[j++];
+      expDigits = true;
+    }
+    if (expDigits) digits += exponent;
+  }
+  return std::strtod(digits.c_str(), nullptr);
+}
+
 }  // namespace platform

@@ -25,4 +25,8 @@ std::int64_t basicInt(double value);
 // CINT: the nearest whole number, halves to the even neighbour.
 std::int64_t cint(double value);
 
+// VAL: the number a text starts with: blanks skipped, a sign, digits, a
+// decimal part and an exponent (E or D); 0 when there is no number.
+double leadingNumber(std::string_view text);
+
 }  // namespace platform

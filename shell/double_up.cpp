@@ -1,7 +1,5 @@
 #include "shell/double_up.h"
 
-#include <cctype>
-
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/counting.h"
@@ -33,13 +31,8 @@ class Count {
 
 std::string num(Money value) { return platform::numText(value); }
 
-char lowerKey(const std::string& key) {
-  if (key.size() != 1) return 0;
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-}
-
 char waitLower(platform::Machine& machine) {
-  return static_cast<char>(std::tolower(machine.waitKey() & 0xFF));
+  return static_cast<char>(platform::lowerKey(machine.waitKey()));
 }
 
 int throwDie(platform::Machine& machine) {
@@ -219,7 +212,7 @@ WinOutcome doubleUp(WinContext& context, const DoubleUpValues& values, bool from
     throwHidden(context, values);
     Guess guess = Guess::Big;
     for (;;) {
-      const char key = lowerKey(machine.pollKey());
+      const char key = static_cast<char>(platform::lowerKey(machine.pollKey()));
       marqueePosition += 1;
       blink += 1;
       screen.print(6, 30, marqueeSlice(values.marquee, marqueePosition), 14);

@@ -1,7 +1,6 @@
 #include "shell/records.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -52,47 +51,6 @@ std::string restoreRecordLine(std::string_view storedLine) {
   return line;
 }
 
-namespace {
-
-// The number a text starts with, as the runtime's VAL reads it: blanks skipped,
-// a sign, digits, a decimal part and an exponent; 0 when there is no number.
-double leadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  };
-  skipBlanks();
-  std::string digits;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
-  bool any = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    digits += text[i++];
-    any = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    digits += text[i++];
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      digits += text[i++];
-      any = true;
-    }
-  }
-  if (!any) return 0.0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::string exponent = "e";
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
-    bool expDigits = false;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-      exponent += text[j++];
-      expDigits = true;
-    }
-    if (expDigits) digits += exponent;
-  }
-  return std::strtod(digits.c_str(), nullptr);
-}
-
-}  // namespace
-
 bool parseRecordLine(std::string_view restoredLine, RecordEntry& entry) {
   const auto first = restoredLine.find('@');
   const auto last = restoredLine.rfind('@');
@@ -100,7 +58,7 @@ bool parseRecordLine(std::string_view restoredLine, RecordEntry& entry) {
       first == std::string_view::npos ? restoredLine : restoredLine.substr(0, first);
   std::string_view number =
       last == std::string_view::npos ? restoredLine : restoredLine.substr(last + 1);
-  const double value = leadingNumber(number);
+  const double value = platform::leadingNumber(number);
   // Scores are whole marks in 32 bits; a larger number cannot be held.
   if (!std::isfinite(value) || std::fabs(value) > 2147483647.0) return false;
   entry.name = std::string(name.substr(0, kRecordNameChars));

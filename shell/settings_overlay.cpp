@@ -79,8 +79,6 @@ void writeTip(platform::Machine& machine, const SettingsOverlayValues& values) {
   if (!text.empty()) machine.screen().print(kTipRow, kTipCol, text, kTipColour);
 }
 
-int lowerCase(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
-
 // "6" (more) or "4" (less) on the cursor row.
 void changeValue(platform::Screen& screen, Settings& settings, bool more) {
   switch (settings.cursorRow) {
@@ -149,7 +147,7 @@ void openSettings(platform::Machine& machine, Settings& settings,
   writeTip(machine, values);
 
   for (;;) {
-    const int key = lowerCase(machine.waitKey());
+    const int key = platform::lowerKey(machine.waitKey());
     screen.print(settings.cursorRow, kCursorCol, "   ", kCursorColour);
     if (key == '6' || key == '4') {
       changeValue(screen, settings, key == '6');

@@ -115,8 +115,6 @@ void drawListLines(EndState& s) {
   }
 }
 
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 int moveListOffset(int offset, char key, int ownPlace) {
@@ -138,7 +136,7 @@ EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game
     if (s.listOn) drawListLines(s);
     // Lower-cased: the cursor-block left arrow's scan code "K" reads as "k"
     // here and starts a new game. Deliberate, as the player knew it.
-    const char key = lowerCase(static_cast<char>(machine.waitKey()));
+    const char key = static_cast<char>(platform::lowerKey(machine.waitKey()));
     switch (key) {
       case 'l':
         drawListFrame(s);

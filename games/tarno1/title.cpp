@@ -37,8 +37,6 @@ void buildTitleScreen(platform::Machine& machine, Session& session, Game& game) 
   if (session.settings.music) machine.play(kTitleTune);
 }
 
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 void showTitleScreen(platform::Machine& machine, Session& session, Game& game) {
@@ -47,7 +45,7 @@ void showTitleScreen(platform::Machine& machine, Session& session, Game& game) {
     machine.screen().print(11, 34, "ALKURAHAT " + platform::numText(session.startMoney), 14);
     const std::string key = machine.pollKey();
     if (key.size() != 1) continue;
-    const char c = lowerCase(key[0]);
+    const char c = static_cast<char>(platform::lowerKey(key[0]));
     if (c == '\r' || c == 27) return;
     if (c == 'o') {
       shell::showInstructions(machine, shell::tarno1InstructionsViewer());
