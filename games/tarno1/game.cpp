@@ -12,6 +12,7 @@
 #include "shell/double_up.h"
 #include "shell/main_screen.h"
 #include "shell/settings_overlay.h"
+#include "shell/wallet.h"
 
 namespace tarno1 {
 
@@ -65,7 +66,7 @@ void stakeKey(Table& t) {
   static constexpr std::string_view kNotes[5] = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
                                                  "t200l16o4a+", "t200l16o5c"};
   shell::Wallet& wallet = t.game.wallet;
-  tarno1::stakeKey(wallet);
+  shell::stakeKey(wallet);
   if (t.session.settings.sounds && wallet.stake >= 1 && wallet.stake <= 5)
     t.machine.play(kNotes[wallet.stake - 1]);
   t.screen().print(2, 30, "PANOS"_cp, 9);
@@ -248,8 +249,7 @@ Next playTurn(Table& t) {
       if (game.turnWin > 0) break;
       return machineCloses(t);
     }
-    fitStake(wallet);
-    takeStake(wallet);
+    shell::takeStakeCreditFirst(wallet);
     stats.marksStaked += wallet.stake;
 
     for (int& die : game.dice) die = throwDie(machine);

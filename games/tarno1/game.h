@@ -24,10 +24,10 @@ struct Game {
   int throwsPerTurn = 1;
   int dice[3] = {0, 0, 0};  // the last throw; 0 before the first throw
   shell::Money lastWin = 0;
-  std::string playerName;    // CP437, upper case, up to 23 characters
-  double startTime = 0.0;    // seconds since midnight when the title screen was built
-  shell::Money turnWin = 0;  // the win of the current turn, at stake in the double-up
-  bool doubled = false;      // the turn win has been doubled at least once
+  std::string playerName;      // CP437, upper case, up to 23 characters
+  double startTime = 0.0;      // seconds since midnight when the title screen was built
+  shell::Money turnWin = 0;    // the win of the current turn, at stake in the double-up
+  bool doubled = false;        // the turn win has been doubled at least once
   int hiddenDice[2] = {0, 0};  // the two dice of the latest double-up throw
 };
 

@@ -46,30 +46,6 @@ shell::Money throwWin(WinClass winClass, shell::Money stake) {
   return line ? line->multiplier * stake : 0;
 }
 
-void fitStake(shell::Wallet& wallet) {
-  if (wallet.stake > wallet.credit && wallet.winnings <= 0) wallet.stake = wallet.credit;
-  if (wallet.stake > wallet.credit && wallet.stake > wallet.winnings)
-    wallet.stake = wallet.winnings;
-}
-
-void takeStake(shell::Wallet& wallet) {
-  if (wallet.credit <= 0) {
-    wallet.winnings -= wallet.stake;
-    return;
-  }
-  wallet.credit -= wallet.stake;
-  if (wallet.credit < 0) {
-    wallet.winnings += wallet.credit;
-    wallet.credit = 0;
-  }
-}
-
-void stakeKey(shell::Wallet& wallet) {
-  wallet.stake += 1;
-  if (wallet.stake > 5) wallet.stake = 1;
-  if (wallet.stake > wallet.total()) wallet.stake = 1;
-}
-
 int nextThrowsPerTurn(int throwsPerTurn) {
   const int next = throwsPerTurn + 1;
   return next > 5 ? 1 : next;

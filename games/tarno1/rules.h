@@ -1,5 +1,4 @@
-// The rules of tarno1 that need no screen: the win table, fitting and taking
-// the stake, and the stake and throws keys.
+// The rules of tarno1 that need no screen: the win table and the throws key.
 #pragma once
 
 #include <array>
@@ -30,13 +29,6 @@ std::optional<WinLine> winLineOf(WinClass winClass);
 // What a throw pays: multiplier x stake, 0 without a pattern.
 shell::Money throwWin(WinClass winClass, shell::Money stake);
 
-// Before a throw: a stake larger than the money it can come from is cut down.
-void fitStake(shell::Wallet& wallet);
-// The stake is taken from credit first; a shortfall comes from the winnings.
-void takeStake(shell::Wallet& wallet);
-
-// The stake key: 1-5 round, and back to 1 when above credit + winnings.
-void stakeKey(shell::Wallet& wallet);
 // The throws key: 1-5 round.
 int nextThrowsPerTurn(int throwsPerTurn);
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/stake.h"
 #include "games/tumpa/count.h"
 #include "games/tumpa/game.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
+#include "shell/wallet.h"
 
 namespace tumpa {
 
@@ -44,7 +44,7 @@ void dealCard(platform::Screen& screen, Hand& hand, cards::Card card, int rowAbo
 
 // The stake key: one more, a note for it, and the table for the new stake.
 void stakeKey(platform::Machine& machine, const Session& session, Game& game) {
-  cards::raiseStake(game.wallet);
+  shell::stakeKey(game.wallet);
   static constexpr std::string_view kNotes[5] = {"mft200l16o4c", "mft200l16o4e", "mft200l16o4g",
                                                  "mft200l16o4a+", "mft200l16o5c"};
   if (session.settings.sounds) machine.play(kNotes[game.wallet.stake - 1]);
@@ -261,7 +261,7 @@ void playGame(platform::Machine& machine, Session& session, Game& game) {
   drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
   for (;;) {
     if (beforeDealWait(machine, session, game) == Choice::Quit) return;
-    if (!cards::collectStake(game.wallet)) {
+    if (!shell::takeStakeAtLeastOne(game.wallet)) {
       gameOverWipe(machine);
       return;
     }

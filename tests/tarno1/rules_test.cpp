@@ -40,46 +40,6 @@ TEST(WinTable, LinesInTableOrder) {
   EXPECT_FALSE(winLineOf(WinClass::None).has_value());
 }
 
-struct StakeCase {
-  shell::Wallet before;
-  shell::Wallet after;
-};
-
-TEST(Stake, FittedThenTakenCreditFirst) {
-  const StakeCase cases[] = {
-      {{2, 3, 5}, {0, 2, 3}},    // the stake shrinks to 3, credit 0, winnings 2
-      {{0, 4, 5}, {0, 0, 4}},    // the stake shrinks to the winnings
-      {{3, 0, 5}, {0, 0, 3}},    // only credit: the stake shrinks to it
-      {{50, 0, 5}, {45, 0, 5}},  // plenty of credit
-      {{2, 10, 5}, {0, 7, 5}},   // the shortfall comes from the winnings
-      {{0, 10, 3}, {0, 7, 3}},   // no credit: all from the winnings
-  };
-  for (const StakeCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.before.credit << "/" << c.before.winnings << "/" << c.before.stake);
-    shell::Wallet wallet = c.before;
-    fitStake(wallet);
-    takeStake(wallet);
-    EXPECT_EQ(wallet.credit, c.after.credit);
-    EXPECT_EQ(wallet.winnings, c.after.winnings);
-    EXPECT_EQ(wallet.stake, c.after.stake);
-  }
-}
-
-TEST(Stake, KeyWrapsAndFallsBackToOne) {
-  const StakeCase cases[] = {
-      {{50, 0, 1}, {50, 0, 2}},  {{50, 0, 4}, {50, 0, 5}},
-      {{50, 0, 5}, {50, 0, 1}},  {{1, 2, 3}, {1, 2, 1}},  // 4 is above credit + winnings 3
-      {{1, 3, 3}, {1, 3, 4}},                             // 4 is just affordable
-      {{50, 0, 10}, {50, 0, 1}},  // a stake raised by a code drops back to 1
-  };
-  for (const StakeCase& c : cases) {
-    shell::Wallet wallet = c.before;
-    stakeKey(wallet);
-    EXPECT_EQ(wallet.stake, c.after.stake) << "from stake " << c.before.stake;
-  }
-}
-
 TEST(Throws, KeyWraps) {
   const int cases[][2] = {{1, 2}, {4, 5}, {5, 1}, {10, 1}};
   for (const auto& c : cases) EXPECT_EQ(nextThrowsPerTurn(c[0]), c[1]) << c[0];

@@ -1,0 +1,28 @@
+// The stake rules every game with a `Wallet` shares: the stake key and the
+// two orders in which a stake is taken from the money.
+#pragma once
+
+#include "shell/types.h"
+
+namespace shell {
+
+// The stake key: one more; after 5 it is 1 again, and 1 too when the new
+// stake would be above credit + winnings. A stake raised above 5 by a cheat
+// code drops back to 1.
+void stakeKey(Wallet& wallet);
+
+// The stake is first cut to the money it can come from (to the credit when
+// there are no winnings, then to the winnings when both are short of it) and
+// then taken: from the winnings when there is no credit, otherwise from the
+// credit with a shortfall from the winnings. Used by games that close the
+// machine before the money runs out, so the stake never falls to 0.
+void takeStakeCreditFirst(Wallet& wallet);
+
+// The same cut, then: with no credit the winnings pay, a stake cut to 0 or
+// less becomes 1, and with credit the credit pays with a shortfall from the
+// winnings. Deliberate: with both credit and winnings short of the stake, the
+// stake falls to the winnings even when the two together would cover it.
+// Returns false, touching nothing, when credit + winnings is 0 or less.
+bool takeStakeAtLeastOne(Wallet& wallet);
+
+}  // namespace shell
