@@ -210,7 +210,7 @@ int countTone(std::span<const Sound> sounds, double frequency, std::optional<dou
   int n = 0;
   for (const Sound& s : sounds)
     if (std::fabs(s.frequency - frequency) < 0.06 &&
-        (!duration || std::fabs(s.duration - *duration) < 0.0002))
+        (!duration || std::fabs(s.duration - *duration) < 0.0001))
       ++n;
   return n;
 }
@@ -226,7 +226,7 @@ std::optional<std::size_t> findSweep(std::span<const Sound> sounds, int from, in
       const Sound& s = sounds[start + i];
       all = std::fabs(s.frequency - wanted[i]) < 0.06 &&
             (!durationDivisor ||
-             std::fabs(s.duration - wanted[i] / *durationDivisor / 18.2) < 0.0002);
+             std::fabs(s.duration - wanted[i] / *durationDivisor / 18.2) < 0.0001);
     }
     if (all) return start;
   }

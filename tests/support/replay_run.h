@@ -70,7 +70,7 @@ struct Sound {
 class Screen {
  public:
   Screen() = default;
-  Screen(std::string textOutput, std::string colorsOutput);
+  explicit Screen(std::string textOutput, std::string colorsOutput = {});
 
   // `length` characters from a cell, CP437; shorter or empty past the screen.
   std::string text(int row, int col, std::size_t length) const;
@@ -112,8 +112,8 @@ struct Replay : Screen {
 // One replay: the script as text, or a script file (relative to the run's
 // directory, or absolute); the seed of the random numbers; the start time.
 struct ReplayRun {
-  std::string script;
-  std::filesystem::path scriptFile;  // used when set
+  std::string script{};
+  std::filesystem::path scriptFile{};  // used when set
   std::uint64_t seed = 1;
   std::string time = "2000-01-01 12:00:00";
 };
@@ -139,7 +139,7 @@ std::filesystem::path programPath(std::string_view game);
 std::vector<Sound> parseSounds(std::string_view soundOutput);
 
 // How many entries are this tone: the frequency as the log writes it (to
-// 0.1 Hz) and, when given, the duration to 0.2 ms.
+// 0.1 Hz) and, when given, the duration to 0.1 ms.
 int countTone(std::span<const Sound> sounds, double frequency,
               std::optional<double> duration = std::nullopt);
 

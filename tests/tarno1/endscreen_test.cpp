@@ -1,13 +1,11 @@
 #include "games/tarno1/endscreen.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <sstream>
+#include <optional>
 
 #include "platform/cp437.h"
-#include "platform/replay/replay.h"
+#include "tests/support/replay_run.h"
 
 using namespace platform::literals;
 
@@ -30,7 +28,7 @@ namespace {
 
 struct EndRun {
   std::optional<tarno1::EndChoice> choice;
-  std::vector<std::string> rows, colours;
+  support::Screen screen;
   int pipPixel = -1;  // at the centre of the left die's face
   int ownPlace = 0;
   shell::Money firstScore = 0;
@@ -41,15 +39,9 @@ struct EndRun {
 // the log go to a directory of the test's own.
 EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money winnings, int die,
                     bool cheated = false) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("endscreen_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  const support::Scratch dir("endscreen_test_");
   EndRun run;
-  platform::ReplayOptions options;
-  options.scriptText = script;
-  const auto result = platform::runReplay(options, [&](platform::Machine& machine) {
+  const auto endScreen = [&](platform::Machine& machine) {
     machine.screen().setMode(platform::ScreenMode::Graphics);
     tarno1::Session session;
     session.stats.totalPlaySeconds = 100;
@@ -73,20 +65,12 @@ EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money
       }
     } capture{run, records, session, machine};
     run.choice = tarno1::showEndScreen(machine, session, game, records);
-  });
-  std::istringstream text(result.text), colours(result.colors);
-  for (std::string line; std::getline(text, line);) run.rows.push_back(platform::fromUtf8(line));
-  for (std::string line; std::getline(colours, line);) run.colours.push_back(line);
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  };
+  run.screen = support::replay(endScreen, {.script = script}, dir.path());
   return run;
 }
 
-int colourAt(const EndRun& run, int row, int col) {
-  return std::stoi(run.colours.at(static_cast<std::size_t>(row - 1))
-                       .substr(static_cast<std::size_t>(2 * col - 1), 1),
-                   nullptr, 16);
-}
+int colourAt(const EndRun& run, int row, int col) { return run.screen.foreground(row, col); }
 
 }  // namespace
 
@@ -128,7 +112,7 @@ TEST(EndScreen, ResultColoursAndListEntry) {
     EXPECT_EQ(run.ownPlace, c.ownPlace);
     EXPECT_EQ(run.firstScore, c.cheated ? -1000 : c.credit + c.winnings - 50);
     EXPECT_EQ(run.totalPlaySeconds, 130);  // 30.5 seconds played, whole seconds counted
-    EXPECT_EQ(run.rows[17].substr(22, 10), "SINÄ:TESTI"_cp);
+    EXPECT_EQ(run.screen.text(18, 23, 10), "SINÄ:TESTI"_cp);
   }
 }
 

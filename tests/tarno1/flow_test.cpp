@@ -19,35 +19,18 @@
 #include "games/tarno1/startup.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
-#include "platform/replay/replay.h"
 #include "shell/game_log.h"
 #include "shell/records.h"
-#include "tests/support/own_directory.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
+#include "tests/support/replay_run.h"
 
 using namespace platform::literals;
 
 namespace {
 
-// One screen as the replay machine shows it: 25 rows of 80 CP437 cells and
-// their colours.
-struct Shown {
-  std::vector<std::string> rows, colours;
-  explicit Shown(const std::string& text, const std::string& colourDump = "") {
-    std::istringstream t(text), c(colourDump);
-    for (std::string line; std::getline(t, line);) rows.push_back(platform::fromUtf8(line));
-    for (std::string line; std::getline(c, line);) colours.push_back(line);
-    rows.resize(25, std::string(80, ' '));
-  }
-  std::string at(int row, int col, std::size_t count) const {
-    return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(col - 1), count);
-  }
-  // The colour of a cell: the foreground of the colour dump.
-  int colour(int row, int col) const {
-    const std::string& line = colours.at(static_cast<std::size_t>(row - 1));
-    return std::stoi(line.substr(static_cast<std::size_t>(2 * (col - 1) + 1), 1), nullptr, 16);
-  }
-};
+// One screen as the replay machine shows it, from its text and colours outputs.
+using Shown = support::Screen;
 
 using support::readBytes;
 
@@ -92,12 +75,14 @@ class FlowTest : public support::InOwnDirectory {
                                                   << "Heitä noppia."_cp
                                                   << "\r\nLOPPU\r\n";
   }
-  platform::ReplayResult run(const std::string& script,
+  // The whole program, in this test's directory.
+  static support::Replay run(const std::string& script,
                              const std::string& time = "2026-06-15 12:00:00") {
-    platform::ReplayOptions options;
-    options.scriptText = script;
-    options.startTime = time;
-    return platform::runReplay(options, tarno1::runTarno1);
+    return replay({.script = script, .time = time});
+  }
+  static support::Replay replay(const support::ReplayRun& run,
+                                const support::Game& game = tarno1::runTarno1) {
+    return support::replay(game, run, std::filesystem::current_path());
   }
   // The list file with these entries (score order) in the first places.
   static void writeList(const std::vector<shell::RecordEntry>& entries) {
@@ -117,39 +102,37 @@ TEST_F(FlowTest, MissingInstructionsFileEndsTheProgramAfterItsMessageAndTone) {
   std::filesystem::remove("ohjeet.txt");
   const auto result = run("");
   EXPECT_EQ(result.exitCode, 0);
-  const Shown shown(result.text);
-  EXPECT_EQ(shown.at(4, 2, 23), "Etsitään OHJEET.TXT...."_cp);
-  EXPECT_EQ(shown.at(11, 2, 64),
+  const Shown& shown = result;
+  EXPECT_EQ(shown.text(4, 2, 23), "Etsitään OHJEET.TXT...."_cp);
+  EXPECT_EQ(shown.text(11, 2, 64),
             "OHJEET.TXT ei löydy sitten millään, täytyy kai lopettaa ohjelma."_cp);
-  EXPECT_EQ(shown.at(7, 2, 22), "Etsitään REK.LST......"_cp);
-  EXPECT_EQ(result.sound, "0.000 0.1648 80.0\n");
+  EXPECT_EQ(shown.text(7, 2, 22), "Etsitään REK.LST......"_cp);
+  EXPECT_EQ(result.soundOutput, "0.000 0.1648 80.0\n");
   EXPECT_TRUE(std::filesystem::exists("rek.lst"));
   EXPECT_TRUE(std::filesystem::exists("tarenk1.lst"));
   EXPECT_LT(result.virtualSeconds, 0.2);  // no title screen was waited on
 }
 
 TEST_F(FlowTest, StartupScreenLinesAndLoadingProgress) {
-  platform::ReplayOptions options;
-  options.scriptText = "";
-  const auto result = platform::runReplay(options, [](platform::Machine& machine) {
+  const auto result = replay({}, [](platform::Machine& machine) {
     ASSERT_TRUE(tarno1::runStartupCheck(machine));
     shell::RecordList list;
     shell::loadRecordList(machine.screen(), list, tarno1::kRecordsFile);
     machine.waitKey();
   });
-  const Shown shown(result.text, result.colors);
+  const Shown& shown = result;
   const std::string opening = cp("Mitä uutta ja muuta hienoa tässä versiossa 1.25 ?"_cp);
-  EXPECT_EQ(shown.at(1, 1, opening.size() + 1), opening + " ");
-  EXPECT_EQ(shown.at(2, 1, 24), cp("■ 50 parhaan enkkalista"_cp) + " ");
-  EXPECT_EQ(shown.at(3, 1, 27), cp("■ Koodisuojattu enkkalista"_cp) + " ");
+  EXPECT_EQ(shown.text(1, 1, opening.size() + 1), opening + " ");
+  EXPECT_EQ(shown.text(2, 1, 24), cp("■ 50 parhaan enkkalista"_cp) + " ");
+  EXPECT_EQ(shown.text(3, 1, 27), cp("■ Koodisuojattu enkkalista"_cp) + " ");
   // The found text starts on the last dot of the search line.
-  EXPECT_EQ(shown.at(4, 1, 42),
+  EXPECT_EQ(shown.text(4, 1, 42),
             " " + cp("Etsitään OHJEET.TXT..."_cp) + cp(".......löydetty..."_cp) + " ");
-  EXPECT_EQ(shown.at(7, 1, 24), " " + cp("Etsitään REK.LST......"_cp) + " ");
-  EXPECT_EQ(shown.at(8, 1, 26), " " + cp("Etsitään TARENK1.LST...."_cp) + " ");
-  EXPECT_EQ(shown.at(11, 1, 10), std::string(10, ' '));
-  EXPECT_EQ(shown.at(12, 1, 71), "Tarkistetaan lista [" + std::string(50, '.') + "]");
-  EXPECT_EQ(shown.colour(1, 1), 15);
+  EXPECT_EQ(shown.text(7, 1, 24), " " + cp("Etsitään REK.LST......"_cp) + " ");
+  EXPECT_EQ(shown.text(8, 1, 26), " " + cp("Etsitään TARENK1.LST...."_cp) + " ");
+  EXPECT_EQ(shown.text(11, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(shown.text(12, 1, 71), "Tarkistetaan lista [" + std::string(50, '.') + "]");
+  EXPECT_EQ(shown.foreground(1, 1), 15);
 }
 
 TEST_F(FlowTest, FirstStartCreatesBothFilesEmpty) {
@@ -159,13 +142,13 @@ TEST_F(FlowTest, FirstStartCreatesBothFilesEmpty) {
   ASSERT_TRUE(std::filesystem::exists("tarenk1.lst"));
   EXPECT_EQ(std::filesystem::file_size("rek.lst"), 0u);
   EXPECT_EQ(std::filesystem::file_size("tarenk1.lst"), 0u);
-  const Shown shown(result.text, result.colors);
-  EXPECT_EQ(shown.at(11, 34, 14), "ALKURAHAT  50 ");
-  EXPECT_EQ(shown.colour(11, 34), 14);
-  EXPECT_EQ(shown.at(13, 20, 11), "Versio 1.25");
-  EXPECT_EQ(shown.at(22, 24, 38), "Rahoja saat muuteltua ◄ ► näppäimistä."_cp);
-  EXPECT_EQ(shown.at(23, 24, 38), "Jos haluat nähdä ohjeet niin paina [o]"_cp);
-  EXPECT_EQ(shown.at(10, 31, 21), "╔═══════════════════╗"_cp);
+  const Shown& shown = result;
+  EXPECT_EQ(shown.text(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(shown.foreground(11, 34), 14);
+  EXPECT_EQ(shown.text(13, 20, 11), "Versio 1.25");
+  EXPECT_EQ(shown.text(22, 24, 38), "Rahoja saat muuteltua ◄ ► näppäimistä."_cp);
+  EXPECT_EQ(shown.text(23, 24, 38), "Jos haluat nähdä ohjeet niin paina [o]"_cp);
+  EXPECT_EQ(shown.text(10, 31, 21), "╔═══════════════════╗"_cp);
 }
 
 TEST_F(FlowTest, StartMoneyIsClampedAndKeptForTheNextGame) {
@@ -173,10 +156,10 @@ TEST_F(FlowTest, StartMoneyIsClampedAndKeptForTheNextGame) {
       run(R"("4444444444" text low.txt "66666666666666666666666666666666666666666666666" )"
           R"(text high.txt Enter "matti" Enter "q" "k")");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(Shown(readBytes("low.txt")).at(11, 34, 14), "ALKURAHAT  5  ");
-  EXPECT_EQ(Shown(readBytes("high.txt")).at(11, 34, 15), "ALKURAHAT  200 ");
+  EXPECT_EQ(Shown(readBytes("low.txt")).text(11, 34, 14), "ALKURAHAT  5  ");
+  EXPECT_EQ(Shown(readBytes("high.txt")).text(11, 34, 15), "ALKURAHAT  200 ");
   // The end screen shows the start money; the new game's title keeps it.
-  EXPECT_EQ(Shown(result.text).at(11, 34, 15), "ALKURAHAT  200 ");
+  EXPECT_EQ(result.text(11, 34, 15), "ALKURAHAT  200 ");
 }
 
 TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
@@ -186,16 +169,16 @@ TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
       "2026-12-31 23:59:30");
   EXPECT_EQ(result.exitCode, 0);
   const Shown end(readBytes("end.txt"), readBytes("end.col"));
-  EXPECT_EQ(end.at(2, 25, 27), cp("Teille jäi rahaa yht"_cp) + "   " + " 50 ");
-  EXPECT_EQ(end.at(3, 25, 27), cp("Te aloititte") + std::string(11, ' ') + " 50 ");
-  EXPECT_EQ(end.at(6, 25, 26), cp("Viimeinen voitto") + std::string(7, ' ') + " 0 ");
-  EXPECT_EQ(end.at(5, 25, 26), cp("Ja Teidän saldonne"_cp) + std::string(5, ' ') + " 0 ");
-  EXPECT_EQ(end.at(8, 25, 24), cp("Aloita äkkiä uusi peli !"_cp));
-  EXPECT_EQ(end.colour(5, 25), 12);  // a result of 0 is red here ...
-  EXPECT_EQ(end.at(18, 23, 10), cp("SINÄ:MATTI"_cp));
-  EXPECT_EQ(end.at(18, 52, 3), " 0 ");
-  EXPECT_EQ(end.colour(18, 53), 10);  // ... and green on the line of the player
-  EXPECT_EQ(end.at(20, 23, 34), "Haluatko [l] Vilasta Tarnon listaa");
+  EXPECT_EQ(end.text(2, 25, 27), cp("Teille jäi rahaa yht"_cp) + "   " + " 50 ");
+  EXPECT_EQ(end.text(3, 25, 27), cp("Te aloititte") + std::string(11, ' ') + " 50 ");
+  EXPECT_EQ(end.text(6, 25, 26), cp("Viimeinen voitto") + std::string(7, ' ') + " 0 ");
+  EXPECT_EQ(end.text(5, 25, 26), cp("Ja Teidän saldonne"_cp) + std::string(5, ' ') + " 0 ");
+  EXPECT_EQ(end.text(8, 25, 24), cp("Aloita äkkiä uusi peli !"_cp));
+  EXPECT_EQ(end.foreground(5, 25), 12);  // a result of 0 is red here ...
+  EXPECT_EQ(end.text(18, 23, 10), cp("SINÄ:MATTI"_cp));
+  EXPECT_EQ(end.text(18, 52, 3), " 0 ");
+  EXPECT_EQ(end.foreground(18, 53), 10);  // ... and green on the line of the player
+  EXPECT_EQ(end.text(20, 23, 34), "Haluatko [l] Vilasta Tarnon listaa");
 
   const auto list = listLines();
   ASSERT_EQ(list.size(), 50u);
@@ -207,18 +190,13 @@ TEST_F(FlowTest, WholeGameToFarewellWritesListAndLog) {
             logRecord({"MATTI", " 1", " 5", "00:00:35", "01.01.2027", " 0", " 20", "TAR1"}));
   // The farewell sweep, 40 to 298 Hz in steps of 3, then the farewell tune
   // with its two F notes of octave 1 (1193182 Hz / 6779).
-  std::vector<double> hz;
-  std::istringstream sounds(result.sound);
-  for (double start, duration, f; sounds >> start >> duration >> f;) hz.push_back(f);
-  std::vector<double> sweep;
-  for (int f = 40; f <= 300; f += 3) sweep.push_back(f);
-  const auto at = std::search(hz.begin(), hz.end(), sweep.begin(), sweep.end());
-  ASSERT_NE(at, hz.end());
-  EXPECT_EQ(std::count(at, hz.end(), 176.0), 2);
+  const auto sweep = support::findSweep(result.sounds, 40, 300, 3);
+  ASSERT_TRUE(sweep.has_value());
+  EXPECT_EQ(support::countTone(std::span(result.sounds).subspan(*sweep), 176.0), 2);
   // The news screen was the last one shown.
-  const Shown news(result.text);
-  EXPECT_EQ(news.at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
-  EXPECT_EQ(news.at(1, 8, 8), "░░▓▓▒▒░░"_cp);
+  const Shown& news = result;
+  EXPECT_EQ(news.text(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+  EXPECT_EQ(news.text(1, 8, 8), "░░▓▓▒▒░░"_cp);
 }
 
 TEST_F(FlowTest, CheatedGameIsLoggedButNotListed) {
@@ -228,8 +206,8 @@ TEST_F(FlowTest, CheatedGameIsLoggedButNotListed) {
           std::string(kFarewell));
   EXPECT_EQ(result.exitCode, 0);
   const Shown end(readBytes("end.txt"), readBytes("end.col"));
-  EXPECT_EQ(end.at(5, 48, 5), " 100 ");
-  EXPECT_EQ(end.colour(5, 49), 10);
+  EXPECT_EQ(end.text(5, 48, 5), " 100 ");
+  EXPECT_EQ(end.foreground(5, 49), 10);
   const auto list = listLines();
   ASSERT_EQ(list.size(), 50u);
   EXPECT_EQ(list[0], "Varkonus Softus@-1000");
@@ -246,31 +224,31 @@ TEST_F(FlowTest, ListViewScrollsWithTwoEightAndH) {
   run(std::string(kToEndScreen) +
       R"( "l" text l0.txt colors l0.col "2" text l1.txt "8" "8" text l2.txt "h" text l3.txt colors l3.col)");
   const Shown l0(readBytes("l0.txt"), readBytes("l0.col"));
-  EXPECT_EQ(l0.at(2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
-  EXPECT_EQ(l0.at(3, 20, 1), "┌"_cp);
-  EXPECT_EQ(l0.at(4, 20, 1), cp("│"_cp));
-  EXPECT_EQ(l0.at(4, 60, 1), cp("│"_cp));
-  EXPECT_EQ(l0.at(4, 22, 36), " 1  P1" + std::string(25, ' ') + " 999 ");
-  EXPECT_EQ(l0.at(11, 22, 37), cp("Jos  haluat  että  kone hakee  nimesi"_cp));
-  EXPECT_EQ(l0.at(8, 22, 3), " 5 ");
-  EXPECT_EQ(l0.colour(4, 23), 9);
-  EXPECT_EQ(l0.colour(4, 26), 11);
-  EXPECT_EQ(Shown(readBytes("l1.txt")).at(4, 22, 7), " 2  P2 ");
-  EXPECT_EQ(Shown(readBytes("l1.txt")).at(8, 22, 7), " 6  P6 ");
-  EXPECT_EQ(Shown(readBytes("l2.txt")).at(4, 22, 7), " 1  P1 ");
+  EXPECT_EQ(l0.text(2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
+  EXPECT_EQ(l0.text(3, 20, 1), "┌"_cp);
+  EXPECT_EQ(l0.text(4, 20, 1), cp("│"_cp));
+  EXPECT_EQ(l0.text(4, 60, 1), cp("│"_cp));
+  EXPECT_EQ(l0.text(4, 22, 36), " 1  P1" + std::string(25, ' ') + " 999 ");
+  EXPECT_EQ(l0.text(11, 22, 37), cp("Jos  haluat  että  kone hakee  nimesi"_cp));
+  EXPECT_EQ(l0.text(8, 22, 3), " 5 ");
+  EXPECT_EQ(l0.foreground(4, 23), 9);
+  EXPECT_EQ(l0.foreground(4, 26), 11);
+  EXPECT_EQ(Shown(readBytes("l1.txt")).text(4, 22, 7), " 2  P2 ");
+  EXPECT_EQ(Shown(readBytes("l1.txt")).text(8, 22, 7), " 6  P6 ");
+  EXPECT_EQ(Shown(readBytes("l2.txt")).text(4, 22, 7), " 1  P1 ");
   // "h": the player's own place (11) at the top, in yellow.
   const Shown l3(readBytes("l3.txt"), readBytes("l3.col"));
-  EXPECT_EQ(l3.at(4, 22, 34), " 11 MATTI" + std::string(22, ' ') + " 0 ");
-  EXPECT_EQ(l3.colour(4, 26), 14);
-  EXPECT_EQ(l3.at(5, 22, 4), " 12 ");
-  EXPECT_EQ(l3.at(5, 26, 15), "Varkonus Softus");
-  EXPECT_EQ(l3.colour(5, 26), 11);
+  EXPECT_EQ(l3.text(4, 22, 34), " 11 MATTI" + std::string(22, ' ') + " 0 ");
+  EXPECT_EQ(l3.foreground(4, 26), 14);
+  EXPECT_EQ(l3.text(5, 22, 4), " 12 ");
+  EXPECT_EQ(l3.text(5, 26, 15), "Varkonus Softus");
+  EXPECT_EQ(l3.foreground(5, 26), 11);
 }
 
 TEST_F(FlowTest, StatisticsScreenShowsTheRun) {
   const auto result = run(R"(Enter "matti" Enter wait 125 "q" "t")");
-  const Shown shown(result.text, result.colors);
-  EXPECT_EQ(shown.at(2, 22, 38), cp("Tarnopelin tilastot koko päivän ajalta"_cp));
+  const Shown& shown = result;
+  EXPECT_EQ(shown.text(2, 22, 38), cp("Tarnopelin tilastot koko päivän ajalta"_cp));
   struct Row {
     int row, labelCol;
     std::string label, value, unit;
@@ -287,21 +265,21 @@ TEST_F(FlowTest, StatisticsScreenShowsTheRun) {
       {12, 5, cp("Peliajat yhteensä"_cp), " 2 min 5 sek", ""},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(shown.at(r.row, r.labelCol, r.label.size()), r.label);
-    EXPECT_EQ(shown.colour(r.row, r.labelCol + 1), 9);
-    EXPECT_EQ(shown.at(r.row, 26, r.value.size()), r.value) << r.label;
+    EXPECT_EQ(shown.text(r.row, r.labelCol, r.label.size()), r.label);
+    EXPECT_EQ(shown.foreground(r.row, r.labelCol + 1), 9);
+    EXPECT_EQ(shown.text(r.row, 26, r.value.size()), r.value) << r.label;
     if (!r.unit.empty()) {
-      EXPECT_EQ(shown.at(r.row, 35, r.unit.size()), r.unit);
+      EXPECT_EQ(shown.text(r.row, 35, r.unit.size()), r.unit);
     }
   }
-  EXPECT_EQ(shown.at(4, 78, 1), "%");
-  EXPECT_EQ(shown.at(17, 5, 33), "Voittojen keskiarvo heittoa kohti");
-  EXPECT_EQ(shown.at(17, 39, 3), "   ");  // no throws: no average per throw
-  EXPECT_EQ(shown.at(18, 39, 3), " 0 ");
-  EXPECT_EQ(shown.at(17, 72, 3), " 0 ");
-  EXPECT_EQ(shown.at(15, 47, 1), "A");
+  EXPECT_EQ(shown.text(4, 78, 1), "%");
+  EXPECT_EQ(shown.text(17, 5, 33), "Voittojen keskiarvo heittoa kohti");
+  EXPECT_EQ(shown.text(17, 39, 3), "   ");  // no throws: no average per throw
+  EXPECT_EQ(shown.text(18, 39, 3), " 0 ");
+  EXPECT_EQ(shown.text(17, 72, 3), " 0 ");
+  EXPECT_EQ(shown.text(15, 47, 1), "A");
   // The menu box is drawn over the statistics.
-  EXPECT_EQ(shown.at(21, 32, 22), "[t] Katsella tilastoja");
+  EXPECT_EQ(shown.text(21, 32, 22), "[t] Katsella tilastoja");
 }
 
 TEST_F(FlowTest, ClosingTheWindowDuringAGameSavesTheList) {
@@ -318,24 +296,20 @@ TEST_F(FlowTest, TitleKeysOpenInstructionsAndSettingsAndPlayTheTitleTune) {
   const auto result = run(R"("O" text instr.txt Space text title.txt "a" text settings.txt Enter)");
   EXPECT_EQ(result.exitCode, 0);
   const Shown instructions(readBytes("instr.txt"));
-  EXPECT_EQ(instructions.at(2, 35, 14), "TARNO 1 OHJEET");
-  EXPECT_EQ(instructions.at(4, 8, 13), cp("Heitä noppia."_cp));
-  EXPECT_EQ(instructions.at(22, 36, 12), "PAINA JOTAIN");
-  EXPECT_EQ(Shown(readBytes("title.txt")).at(11, 34, 14), "ALKURAHAT  50 ");
-  EXPECT_EQ(Shown(readBytes("settings.txt")).at(9, 30, 16), "TARNON ASETUKSET");
+  EXPECT_EQ(instructions.text(2, 35, 14), "TARNO 1 OHJEET");
+  EXPECT_EQ(instructions.text(4, 8, 13), cp("Heitä noppia."_cp));
+  EXPECT_EQ(instructions.text(22, 36, 12), "PAINA JOTAIN");
+  EXPECT_EQ(Shown(readBytes("title.txt")).text(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(Shown(readBytes("settings.txt")).text(9, 30, 16), "TARNON ASETUKSET");
   // The title tune has two F notes of octave 0 (1193182 Hz / 13559) and is
   // played for each title screen built: at the start and after the instructions.
-  std::istringstream sounds(result.sound);
-  int fNotes = 0;
-  for (double start, duration, hz; sounds >> start >> duration >> hz;)
-    if (hz == 88.0) ++fNotes;
-  EXPECT_EQ(fNotes, 2 * 2);
+  EXPECT_EQ(support::countTone(result.sounds, 88.0), 2 * 2);
 }
 
 TEST_F(FlowTest, PlusAtTheIdleWaitGoesBackToTheTitleRecordingNothing) {
   const auto result = run(std::string(R"(Enter "matti" Enter "+")"));
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(Shown(result.text).at(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(result.text(11, 34, 14), "ALKURAHAT  50 ");
   EXPECT_EQ(std::filesystem::file_size("rek.lst"), 0u);
   EXPECT_EQ(std::filesystem::file_size("tarenk1.lst"), 0u);
 }
@@ -343,7 +317,7 @@ TEST_F(FlowTest, PlusAtTheIdleWaitGoesBackToTheTitleRecordingNothing) {
 // The real program in a window of SDL's dummy video driver: a quit signal
 // during the title screen saves the loaded list before the program ends.
 TEST_F(FlowTest, QuitSignalToTheRealProgramSavesTheList) {
-  const std::string binary = std::string(VARKON_BINARY_DIR) + "/games/tarno1/tarno1";
+  const std::string binary = support::programPath("tarno1").string();
   ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
   for (int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
@@ -382,15 +356,15 @@ TEST_F(FlowTest, UnwritableListAndLogAreSkippedSilently) {
   std::filesystem::create_directory("rek.lst");
   const auto result = run(std::string(kToEndScreen) + R"( text end.txt )" + kFarewell);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(Shown(readBytes("end.txt")).at(18, 23, 10), cp("SINÄ:MATTI"_cp));
-  EXPECT_EQ(Shown(result.text).at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+  EXPECT_EQ(Shown(readBytes("end.txt")).text(18, 23, 10), cp("SINÄ:MATTI"_cp));
+  EXPECT_EQ(result.text(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
   EXPECT_TRUE(std::filesystem::is_directory("tarenk1.lst"));
 }
 
 // The real program killed at random moments of a whole game and its
 // farewell: the list file is always the whole old or the whole new list.
 TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
-  const std::string binary = std::string(VARKON_BINARY_DIR) + "/games/tarno1/tarno1";
+  const std::string binary = support::programPath("tarno1").string();
   ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
   std::ofstream("game.txt") << kToEndScreen << " " << kFarewell << "\n";
   auto start = [&] {
@@ -405,13 +379,14 @@ TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
   for (int i = 0; i < 50; ++i) entries.push_back({"VANHA " + std::to_string(i), -100 - i});
   writeList(entries);
   const std::string oldBytes = readBytes("tarenk1.lst");
-  int status = 0;
-  ::waitpid(start(), &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const auto whole =
+      support::replayProgram(binary, {.scriptFile = "game.txt"}, std::filesystem::current_path());
+  ASSERT_EQ(whole.exitCode, 0) << whole.error;
   const std::string newBytes = readBytes("tarenk1.lst");
   ASSERT_NE(newBytes, oldBytes);
 
   std::mt19937 random(7);
+  int status = 0;
   int killedBeforeTheEnd = 0;
   for (int round = 0; round < 40; ++round) {
     writeList(entries);
@@ -437,17 +412,16 @@ TEST_F(FlowTest, PlusAfterATurnWithoutWinAsksTheNameAgain) {
     for (int& d : dice) d = 1 + static_cast<int>(6 * random.next());
     if (tarno1::findPattern(dice[0], dice[1], dice[2]) == tarno1::WinClass::None) break;
   }
-  platform::ReplayOptions options;
-  options.scriptText = R"(Enter "matti" Enter Enter "+" text name.txt "kalle" Enter "q" "t")";
-  options.seed = seed;
-  const auto result = platform::runReplay(options, tarno1::runTarno1);
+  const auto result =
+      replay({.script = R"(Enter "matti" Enter Enter "+" text name.txt "kalle" Enter "q" "t")",
+              .seed = seed});
   EXPECT_EQ(result.exitCode, 0);
   const Shown name(readBytes("name.txt"));
-  EXPECT_EQ(name.at(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
-  EXPECT_EQ(name.at(2, 5, 5), "PELIT");  // over the game screen, not the title
-  const Shown stats(result.text);
-  EXPECT_EQ(stats.at(10, 26, 3), " 2 ");  // two games started
-  EXPECT_EQ(stats.at(8, 26, 3), " 1 ");   // one throw
+  EXPECT_EQ(name.text(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
+  EXPECT_EQ(name.text(2, 5, 5), "PELIT");  // over the game screen, not the title
+  const Shown& stats = result;
+  EXPECT_EQ(stats.text(10, 26, 3), " 2 ");  // two games started
+  EXPECT_EQ(stats.text(8, 26, 3), " 1 ");   // one throw
   const auto log = logLines();
   ASSERT_EQ(log.size(), 1u);  // only the second game ended
   EXPECT_TRUE(log[0].starts_with("KALLE\x10")) << log[0];
@@ -470,28 +444,23 @@ TEST_F(FlowTest, FarewellFlagSweepObeysSoundsAndTuneObeysMusic) {
                             R"( "q" text fw.txt colors fw.col Space Space)");
     EXPECT_EQ(result.exitCode, 0);
     const Shown farewell(readBytes("fw.txt"), readBytes("fw.col"));
-    EXPECT_EQ(farewell.at(3, 20, 32), cp("Tämä on suomalainen laatutuote !"_cp));
-    EXPECT_EQ(farewell.colour(3, 20), 15);
+    EXPECT_EQ(farewell.text(3, 20, 32), cp("Tämä on suomalainen laatutuote !"_cp));
+    EXPECT_EQ(farewell.foreground(3, 20), 15);
     for (int row : {7, 12}) {
-      EXPECT_EQ(farewell.at(row, 25, 25), "* * * * * * * * * * * * *");
-      EXPECT_EQ(farewell.colour(row, 25), 1);
+      EXPECT_EQ(farewell.text(row, 25, 25), "* * * * * * * * * * * * *");
+      EXPECT_EQ(farewell.foreground(row, 25), 1);
     }
     // The flag: white, with a blue band across and one down.
-    EXPECT_EQ(farewell.at(16, 28, 1), cp("█"_cp));
-    EXPECT_EQ(farewell.colour(16, 28), 15);
-    EXPECT_EQ(farewell.colour(16, 34), 1);
-    EXPECT_EQ(farewell.colour(18, 28), 1);
-    EXPECT_EQ(farewell.colour(21, 45), 15);
-    EXPECT_EQ(farewell.at(16, 52, 1), " ");  // right of the flag
+    EXPECT_EQ(farewell.text(16, 28, 1), cp("█"_cp));
+    EXPECT_EQ(farewell.foreground(16, 28), 15);
+    EXPECT_EQ(farewell.foreground(16, 34), 1);
+    EXPECT_EQ(farewell.foreground(18, 28), 1);
+    EXPECT_EQ(farewell.foreground(21, 45), 15);
+    EXPECT_EQ(farewell.text(16, 52, 1), " ");  // right of the flag
 
-    std::vector<double> hz;
-    std::istringstream sounds(result.sound);
-    for (double start, duration, f; sounds >> start >> duration >> f;) hz.push_back(f);
-    std::vector<double> sweep;
-    for (int f = 40; f <= 300; f += 3) sweep.push_back(f);
-    EXPECT_EQ(std::search(hz.begin(), hz.end(), sweep.begin(), sweep.end()) != hz.end(), c.sweep);
-    EXPECT_EQ(std::count(hz.begin(), hz.end(), 176.0), c.tuneFNotes);
-    EXPECT_EQ(Shown(result.text).at(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
+    EXPECT_EQ(support::findSweep(result.sounds, 40, 300, 3).has_value(), c.sweep);
+    EXPECT_EQ(support::countTone(result.sounds, 176.0), c.tuneFNotes);
+    EXPECT_EQ(result.text(1, 28, 24), "UUTUUKSIA ja KORJAUKSIA:");
   }
 }
 
@@ -512,10 +481,10 @@ TEST_F(FlowTest, ListViewLightsOnlyThePlayersOwnEntry) {
       {7, " 4  Varkonus Softus" + std::string(12, ' ') + "-1000 ", 11},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(list.at(r.row, 22, r.shown.size()), r.shown) << r.row;
-    EXPECT_EQ(list.colour(r.row, 26), r.colour) << r.row;
-    EXPECT_EQ(list.colour(r.row, 54), r.colour) << r.row;
-    EXPECT_EQ(list.colour(r.row, 23), 9) << r.row;
+    EXPECT_EQ(list.text(r.row, 22, r.shown.size()), r.shown) << r.row;
+    EXPECT_EQ(list.foreground(r.row, 26), r.colour) << r.row;
+    EXPECT_EQ(list.foreground(r.row, 54), r.colour) << r.row;
+    EXPECT_EQ(list.foreground(r.row, 23), 9) << r.row;
   }
 }
 
@@ -546,13 +515,10 @@ TEST_F(FlowTest, RandomKeysFromStartToFarewellNeverHang) {
         script += "\"" + std::string(1, typed[random() % typed.size()]) + "\"";
       script += random() % 50 == 0 ? " wait 2\n" : "\n";
     }
-    platform::ReplayOptions options;
-    options.scriptText = script;
-    options.seed = seed;
-    const auto result = platform::runReplay(options, tarno1::runTarno1);
+    const auto result = replay({.script = script, .seed = seed});
     EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 3) << result.exitCode << result.error;
     // Ended at the farewell: the broken list was replaced by a whole one.
-    if (Shown(result.text).at(1, 28, 24) == "UUTUUKSIA ja KORJAUKSIA:") {
+    if (result.text(1, 28, 24) == "UUTUUKSIA ja KORJAUKSIA:") {
       ++farewells;
       EXPECT_EQ(listLines().size(), 50u);
     }
@@ -564,15 +530,10 @@ TEST_F(FlowTest, RandomKeysFromStartToFarewellNeverHang) {
 // of characters, then 25 rows of cell colours. A clean game of start money
 // 55 (a win of 3 on the first throw, collected, then a turn of three throws),
 // its end screen, the list at the player's place, the statistics, the
-// farewell and the news screen. Run with VARKON_UPDATE_GOLDEN=1 to rewrite
-// them; a mismatch leaves the actual screen beside the golden one as
-// <name>.actual.txt for review.
+// farewell and the news screen (see support::expectGolden for rewriting them).
 TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
   const char* const screens[] = {"title", "name", "end", "list", "stats", "farewell", "news"};
-  platform::ReplayOptions options;
-  options.seed = 1;
-  options.startTime = "2026-06-15 12:00:00";
-  options.scriptText = R"(
+  const auto result = run(R"(
     "6" wait 1 text title.txt colors title.col
     Enter "matti" text name.txt colors name.col
     Enter Enter wait 3 "v" wait 10 "h" "h" Enter wait 10 "q" text end.txt colors end.col
@@ -580,28 +541,12 @@ TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
     "t" text stats.txt colors stats.col
     "q" text farewell.txt colors farewell.col
     Space text news.txt colors news.col
-  )";
-  const auto result = platform::runReplay(options, tarno1::runTarno1);
+  )");
   ASSERT_EQ(result.exitCode, 0) << result.error;
-  const bool update = std::getenv("VARKON_UPDATE_GOLDEN") != nullptr &&
-                      std::string(std::getenv("VARKON_UPDATE_GOLDEN")) == "1";
-  for (const char* screen : screens) {
-    const std::string base = std::string(VARKON_FIXTURES) + "/tarno1/flow-seed1-" + screen;
-    SCOPED_TRACE(base);
-    const std::string actual =
-        readBytes(std::string(screen) + ".txt") + readBytes(std::string(screen) + ".col");
-    if (update) {
-      std::ofstream(base + ".txt", std::ios::binary) << actual;
-      continue;
-    }
-    const std::string expected = readBytes(base + ".txt");
-    EXPECT_FALSE(expected.empty()) << "no golden screen; make it with VARKON_UPDATE_GOLDEN=1";
-    if (actual != expected) {
-      std::ofstream(base + ".actual.txt", std::ios::binary) << actual;
-      ADD_FAILURE() << "the screen differs from the golden one; see " << base << ".actual.txt";
-    } else {
-      std::filesystem::remove(base + ".actual.txt");
-    }
+  for (const std::string screen : screens) {
+    SCOPED_TRACE(screen);
+    support::expectGolden(Shown(readBytes(screen + ".txt"), readBytes(screen + ".col")),
+                          support::fixture("tarno1") / ("flow-seed1-" + screen));
   }
 }
 
@@ -609,10 +554,10 @@ TEST_F(FlowTest, ScreensOfAWholeRunMatchTheGoldenOnes) {
 TEST_F(FlowTest, TitleKeysAreLowerCasedAndEscGoesToTheNameEntry) {
   const auto result = run(R"("A" text settings.txt Enter "4" Esc text name.txt)");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(Shown(readBytes("settings.txt")).at(9, 30, 16), "TARNON ASETUKSET");
+  EXPECT_EQ(Shown(readBytes("settings.txt")).text(9, 30, 16), "TARNON ASETUKSET");
   const Shown name(readBytes("name.txt"));
-  EXPECT_EQ(name.at(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
-  EXPECT_EQ(name.at(11, 34, 14), "ALKURAHAT  45 ");
+  EXPECT_EQ(name.text(22, 24, 37), cp("Annapa tähän alle  ihan ikioma nimesi"_cp));
+  EXPECT_EQ(name.text(11, 34, 14), "ALKURAHAT  45 ");
 }
 
 // The title tune obeys the music setting: switched off on the title screen,
@@ -620,10 +565,6 @@ TEST_F(FlowTest, TitleKeysAreLowerCasedAndEscGoesToTheNameEntry) {
 TEST_F(FlowTest, TitleTuneObeysMusic) {
   const auto result = run(R"("a" "2" "2" "4" Enter "o" Space text title.txt)");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(Shown(readBytes("title.txt")).at(11, 34, 14), "ALKURAHAT  50 ");
-  std::istringstream sounds(result.sound);
-  int fNotes = 0;
-  for (double start, duration, hz; sounds >> start >> duration >> hz;)
-    if (hz == 88.0) ++fNotes;
-  EXPECT_EQ(fNotes, 2);  // the first title screen's only
+  EXPECT_EQ(Shown(readBytes("title.txt")).text(11, 34, 14), "ALKURAHAT  50 ");
+  EXPECT_EQ(support::countTone(result.sounds, 88.0), 2);  // the first title screen's only
 }

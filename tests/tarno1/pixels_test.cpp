@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/replay/replay.h"
 #include "scenario.h"
 
 namespace tarno1::scenario {
@@ -14,18 +15,15 @@ namespace {
 // from its start through the title and the name entry, then `script`.
 platform::Screen screenAfter(const std::string& script, std::uint64_t seed) {
   std::optional<platform::Screen> last;
-  platform::ReplayOptions options;
-  options.scriptText = toGameStart() + " " + script;
-  options.seed = seed;
-  const auto result = platform::runReplay(options, [&last](platform::Machine& machine) {
+  const Played run = runGame(script, seed, [&last](platform::Machine& machine) {
     try {
-      runFromProgramStart(machine);
+      runTarno1(machine);
     } catch (const platform::ReplayEnded&) {
       last = machine.screen();
       throw;
     }
   });
-  EXPECT_EQ(result.exitCode, 0) << result.error;
+  EXPECT_EQ(run.exitCode, 0) << run.error;
   return last.value_or(platform::Screen{});
 }
 

@@ -18,26 +18,12 @@ constexpr int kDivisorD = 16070, kDivisorE = 14463, kDivisorF = 13559, kDivisorF
 
 bool sameHz(double a, double b) { return std::fabs(a - b) < 0.06; }
 
-int countHz(const Played& run, double hz) {
-  return static_cast<int>(std::count_if(run.sounds.begin(), run.sounds.end(),
-                                        [&](const auto& s) { return sameHz(s.frequencyHz, hz); }));
-}
+int countHz(const Played& run, double hz) { return support::countTone(run.sounds, hz); }
 
 // The tones of a sweep, in order, somewhere in the log: each frequency and its
 // length in clock ticks (frequency / divisor).
 bool hasSweep(const Played& run, int from, int to, int step, double divisor) {
-  std::vector<double> wanted;
-  for (int f = from; step > 0 ? f <= to : f >= to; f += step) wanted.push_back(f);
-  for (std::size_t start = 0; start + wanted.size() <= run.sounds.size(); ++start) {
-    bool all = true;
-    for (std::size_t i = 0; i < wanted.size() && all; ++i) {
-      const auto& s = run.sounds[start + i];
-      all = sameHz(s.frequencyHz, wanted[i]) &&
-            std::fabs(s.durationSeconds - wanted[i] / divisor / 18.2) < 0.0002;
-    }
-    if (all) return true;
-  }
-  return false;
+  return support::findSweep(run.sounds, from, to, step, divisor).has_value();
 }
 
 std::string num(long value) { return platform::numText(std::int64_t{value}); }
@@ -47,14 +33,14 @@ TEST(Tarno1Turn, WinCountedDoubledWonAndCollected) {
   ASSERT_NE(seed, 0u);
   // "1" forces 6-6-6: 40 x stake 1. Doubled to 80, big wins, collected.
   const Played run = runGame(R"(Enter ahead "1" "t" "s" "v")", seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 2, 15, 4), " 49 ");
-  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");
-  EXPECT_EQ(colourAt(run, 2, 69), 12);  // the Idle wait writes the status line again
-  EXPECT_EQ(textAt(run, 19, 3, 12), " 1 . heitto ");
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 15, 4), " 49 ");
+  EXPECT_EQ(run.text(2, 68, 4), " 80 ");
+  EXPECT_EQ(run.foreground(2, 69), 12);  // the Idle wait writes the status line again
+  EXPECT_EQ(run.text(19, 3, 12), " 1 . heitto ");
   // Back at the Idle wait: the start command lit, the double-up command unlit.
-  EXPECT_EQ(colourAt(run, 21, 3), 13);
-  EXPECT_EQ(colourAt(run, 23, 23), 8);
+  EXPECT_EQ(run.foreground(21, 3), 13);
+  EXPECT_EQ(run.foreground(23, 23), 8);
   // One tick per counted mark: 40 up, 40 more while doubling, 80 into the winnings.
   EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 160);
   EXPECT_TRUE(hasSweep(run, 50, 2700, 120, 5000.0));   // 6-6-6
@@ -69,34 +55,34 @@ TEST(Tarno1Turn, SevenLosesEitherGuessAndReachesDoubleLost) {
   for (const char* guess : {"\"s\"", "\"p\"", "\"S\""}) {
     SCOPED_TRACE(guess);
     const Played run = runGame(std::string(R"(Enter ahead "1" "t" )") + guess, seed);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+    ASSERT_EQ(run.exitCode, 0) << run.error;
     EXPECT_TRUE(hasSweep(run, 80, 40, -1, 400.0));
     EXPECT_FALSE(hasSweep(run, 400, 3500, 400, 5000.0));
-    EXPECT_EQ(textAt(run, 2, 15, 4), " 49 ");
-    EXPECT_EQ(textAt(run, 2, 68, 3), " 0 ");
+    EXPECT_EQ(run.text(2, 15, 4), " 49 ");
+    EXPECT_EQ(run.text(2, 68, 3), " 0 ");
     // The DoubleLost wait: the win box cleared, the start command lit again.
-    EXPECT_EQ(textAt(run, 19, 22, 20), std::string(20, ' '));
-    EXPECT_EQ(colourAt(run, 21, 3), 13);
-    EXPECT_EQ(colourAt(run, 21, 23), 8);
-    EXPECT_EQ(textAt(run, 6, 28, 28), std::string(28, ' '));
+    EXPECT_EQ(run.text(19, 22, 20), std::string(20, ' '));
+    EXPECT_EQ(run.foreground(21, 3), 13);
+    EXPECT_EQ(run.foreground(21, 23), 8);
+    EXPECT_EQ(run.text(6, 28, 28), std::string(28, ' '));
   }
 }
 
 TEST(Tarno1Turn, QuitAtTheOfferDropsThePendingWin) {
   const Played run = runGame(R"(Enter ahead "1" "q")", 1);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
   EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 40);  // counted up, never paid
   // The end screen: credit + winnings left, without the 40 of the pending win.
-  EXPECT_EQ(textAt(run, 2, 25, 20), "Teille jäi rahaa yht"_cp);
-  EXPECT_EQ(textAt(run, 2, 48, 4), " 49 ");
+  EXPECT_EQ(run.text(2, 25, 20), "Teille jäi rahaa yht"_cp);
+  EXPECT_EQ(run.text(2, 48, 4), " 49 ");
 }
 
 TEST(Tarno1Turn, WinAboveHundredIsPaidAtOnceInTheBigWinFrame) {
   // Stake 3: 6-6-6 pays 120, above the double-up limit.
   const Played run = runGame(R"("p" "p" Enter ahead "1")", 1);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 2, 15, 4), " 47 ");
-  EXPECT_EQ(textAt(run, 2, 68, 5), " 120 ");
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 15, 4), " 47 ");
+  EXPECT_EQ(run.text(2, 68, 5), " 120 ");
   EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 240);
   EXPECT_FALSE(hasSweep(run, 100, 1000, 200, 1000.0));  // no double-up
 }
@@ -106,14 +92,14 @@ TEST(Tarno1Machine, ClosesWhenTheMoneyRunsOut) {
   const std::uint64_t seed = losingThrowsSeed(10);
   ASSERT_NE(seed, 0u);
   const Played run = runGame(R"("p" "p" "p" "p" "h" "h" "h" "h" Enter Enter)", seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 22, 50, 19), "AUTOMAATTI SULJETTU");
-  EXPECT_EQ(colourAt(run, 22, 50), 12);
-  EXPECT_EQ(textAt(run, 23, 44, 30), "Rahat loppuivat.  Paina jotain");
-  EXPECT_EQ(colourAt(run, 23, 44), 8);
-  EXPECT_EQ(textAt(run, 2, 15, 3), " 0 ");
-  EXPECT_EQ(colourAt(run, 21, 3), 8);   // start unlit
-  EXPECT_EQ(colourAt(run, 23, 3), 13);  // quit lit
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(22, 50, 19), "AUTOMAATTI SULJETTU");
+  EXPECT_EQ(run.foreground(22, 50), 12);
+  EXPECT_EQ(run.text(23, 44, 30), "Rahat loppuivat.  Paina jotain");
+  EXPECT_EQ(run.foreground(23, 44), 8);
+  EXPECT_EQ(run.text(2, 15, 3), " 0 ");
+  EXPECT_EQ(run.foreground(21, 3), 8);   // start unlit
+  EXPECT_EQ(run.foreground(23, 3), 13);  // quit lit
   // The closing tune, its notes in order (rests between them).
   const double tune[] = {noteHz(kDivisorB, 2), noteHz(kDivisorE, 3), noteHz(kDivisorB, 2),
                          noteHz(kDivisorE, 3), noteHz(kDivisorB, 2), noteHz(kDivisorE, 3),
@@ -121,14 +107,14 @@ TEST(Tarno1Machine, ClosesWhenTheMoneyRunsOut) {
                          noteHz(kDivisorE, 2), noteHz(kDivisorD, 2), noteHz(kDivisorE, 2)};
   std::vector<double> played;
   for (const auto& s : run.sounds)
-    if (s.frequencyHz > 0) played.push_back(s.frequencyHz);
+    if (s.frequency > 0) played.push_back(s.frequency);
   ASSERT_GE(played.size(), std::size(tune));
   for (std::size_t i = 0; i < std::size(tune); ++i)
     EXPECT_TRUE(sameHz(played[played.size() - std::size(tune) + i], tune[i])) << i;
   // The last, whole note E: 240/200 seconds, 7/8 of it sounding.
   const auto last = std::find_if(run.sounds.rbegin(), run.sounds.rend(),
-                                 [](const auto& s) { return s.frequencyHz > 0; });
-  EXPECT_NEAR(last->durationSeconds, 1.2 * 7 / 8, 0.001);
+                                 [](const auto& s) { return s.frequency > 0; });
+  EXPECT_NEAR(last->duration, 1.2 * 7 / 8, 0.001);
 }
 
 TEST(Tarno1Machine, ManyThrowsWarnAboveTwentyAndBelowThirty) {
@@ -143,11 +129,11 @@ TEST(Tarno1Machine, ManyThrowsWarnAboveTwentyAndBelowThirty) {
     std::string script = R"("h" "h" "h" "h")";
     for (int i = 0; i < c.codes; ++i) script += R"( Alt+245 "fyv" "wyk")";
     const Played run = runGame(script, 1);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-    SCOPED_TRACE(textAt(run, 19, 63, 16));
-    EXPECT_EQ(textAt(run, 19, 74, 4), num(c.throws));
-    EXPECT_EQ(textAt(run, 11, 25, 25) == "VAROITUS: LIIKAA HEITTOJA", c.warningShown);
-    EXPECT_EQ(colourAt(run, 11, 25), c.warningShown ? 12 : -1);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    SCOPED_TRACE(run.text(19, 63, 16));
+    EXPECT_EQ(run.text(19, 74, 4), num(c.throws));
+    EXPECT_EQ(run.text(11, 25, 25) == "VAROITUS: LIIKAA HEITTOJA", c.warningShown);
+    EXPECT_EQ(run.foreground(11, 25), c.warningShown ? 12 : -1);
     EXPECT_EQ(countHz(run, 80), c.warningTones);
   }
 }
@@ -172,10 +158,10 @@ TEST(Tarno1Cheats, TypedCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     const Played run = runGame(c.script, 1);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-    EXPECT_EQ(textAt(run, 2, 15, std::string(c.credit).size()), c.credit);
-    EXPECT_EQ(textAt(run, 2, 38, std::string(c.stake).size()), c.stake);
-    EXPECT_EQ(textAt(run, 19, 30, 24) == "NE ON VANHOJA HUIJAUKSIA", c.oldMessage);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(2, 15, std::string(c.credit).size()), c.credit);
+    EXPECT_EQ(run.text(2, 38, std::string(c.stake).size()), c.stake);
+    EXPECT_EQ(run.text(19, 30, 24) == "NE ON VANHOJA HUIJAUKSIA", c.oldMessage);
     EXPECT_EQ(countHz(run, 80), c.oldMessage ? 1 : 0);
   }
 }
@@ -194,19 +180,21 @@ TEST(Tarno1DoubleUp, SettingsDuringTheLoopAndTheMarqueeGoesOn) {
   // beneath the box came back. Had the marquee started again, no such screen
   // would match.
   const Played withSettings = runGame(R"(Enter ahead "1" "t" wait 1 "a" Enter wait 1)", 3);
-  ASSERT_EQ(withSettings.result.exitCode, 0) << withSettings.result.error;
-  EXPECT_NE(textAt(withSettings, 6, 30, 23), std::string(23, ' '));
+  ASSERT_EQ(withSettings.exitCode, 0) << withSettings.error;
+  EXPECT_NE(withSettings.text(6, 30, 23), std::string(23, ' '));
   int matches = 0;
   for (int hundredths = 190; hundredths <= 230; hundredths += 4) {
     const Played plain =
         runGame(R"(Enter ahead "1" "t" wait )" + std::to_string(hundredths / 100.0), 3);
-    ASSERT_EQ(plain.result.exitCode, 0) << plain.result.error;
-    if (plain.rows == withSettings.rows && plain.colourRows == withSettings.colourRows) ++matches;
+    ASSERT_EQ(plain.exitCode, 0) << plain.error;
+    if (plain.textOutput() == withSettings.textOutput() &&
+        plain.colorsOutput() == withSettings.colorsOutput())
+      ++matches;
   }
   EXPECT_GE(matches, 1);
   // Without the settings, a second later the marquee has moved on.
   const Played later = runGame(R"(Enter ahead "1" "t" wait 3)", 3);
-  EXPECT_NE(textAt(later, 6, 30, 23), textAt(withSettings, 6, 30, 23));
+  EXPECT_NE(later.text(6, 30, 23), withSettings.text(6, 30, 23));
 }
 
 TEST(Tarno1DoubleUp, ShownDiceAndUnlimitedFlag) {
@@ -217,11 +205,11 @@ TEST(Tarno1DoubleUp, ShownDiceAndUnlimitedFlag) {
   // "vix" shows the hidden dice, "xet" lifts the forced payout.
   const Played run =
       runGame(R"(Alt+245 "jiq" "vix" Alt+245 "jiq" "xet" Enter ahead "1" "t" "s")", seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 10, 2, 6), num(first) + num(second));
-  EXPECT_EQ(colourAt(run, 10, 3), 8);
-  EXPECT_EQ(textAt(run, 17, 30, 23), "HUIJARI HUIJARI HUIJARI");
-  EXPECT_EQ(colourAt(run, 17, 30), 15);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(10, 2, 6), num(first) + num(second));
+  EXPECT_EQ(run.foreground(10, 3), 8);
+  EXPECT_EQ(run.text(17, 30, 23), "HUIJARI HUIJARI HUIJARI");
+  EXPECT_EQ(run.foreground(17, 30), 15);
 }
 
 }  // namespace
@@ -240,16 +228,16 @@ TEST(Tarno1Turn, SettingsDuringAThrowTakeEffectAtOnce) {
   const Played plain = runGame("Enter", seed);
   // "a" read during the throw: cursor down to the sounds, "4" switches them off.
   const Played quiet = runGame(R"(Enter ahead "a" "2" "4" Enter)", seed);
-  ASSERT_EQ(plain.result.exitCode, 0) << plain.result.error;
-  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+  ASSERT_EQ(plain.exitCode, 0) << plain.error;
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.error;
   EXPECT_EQ(countHz(plain, 70), 1);  // the sound of "? - ? - 6"
   EXPECT_EQ(countHz(quiet, 70), 0);
   EXPECT_EQ(countHz(plain, noteHz(kDivisorF, 4)), 1);  // one counted mark, with its tick
   EXPECT_EQ(countHz(quiet, noteHz(kDivisorF, 4)), 0);
   // The box is gone and the screen beneath it is back: the same offer as without it.
-  EXPECT_EQ(textAt(plain, 19, 46, 11), "TUPLAATKO ?");
-  EXPECT_EQ(quiet.rows, plain.rows);
-  EXPECT_EQ(quiet.colourRows, plain.colourRows);
+  EXPECT_EQ(plain.text(19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(quiet.textOutput(), plain.textOutput());
+  EXPECT_EQ(quiet.colorsOutput(), plain.colorsOutput());
 }
 
 }  // namespace
@@ -282,9 +270,9 @@ TEST(Tarno1Machine, UnlimitedDoublingPaidAbove50000AndTheGameEndsAbove80000) {
     script += dice.next() + dice.next() >= 8 ? R"( "t" "s")" : R"( "t" "p")";
   script += " Enter";
   const Played run = runGame(script, seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 2, 25, 20), "Teille jäi rahaa yht"_cp);
-  EXPECT_EQ(textAt(run, 2, 48, 7), " 80009 ");
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 25, 20), "Teille jäi rahaa yht"_cp);
+  EXPECT_EQ(run.text(2, 48, 7), " 80009 ");
   // Counted: the 3240 up, doubled to 51840, and the 51840 paid.
   EXPECT_EQ(countHz(run, noteHz(kDivisorF, 4)), 3240 + (51840 - 3240) + 51840);
 }
@@ -312,9 +300,9 @@ TEST(Tarno1Waits, PlusAfterStakeThrowsOrCodeAtNoWinGoesToTheTitle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const Played run = runGame(c.keys, seed);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-    EXPECT_EQ(textAt(run, 13, 20, 11) == "Versio 1.25", c.title);
-    EXPECT_EQ(textAt(run, 22, 24, 37) == "Annapa tähän alle  ihan ikioma nimesi"_cp, !c.title);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(13, 20, 11) == "Versio 1.25", c.title);
+    EXPECT_EQ(run.text(22, 24, 37) == "Annapa tähän alle  ihan ikioma nimesi"_cp, !c.title);
   }
 }
 
@@ -323,13 +311,13 @@ TEST(Tarno1Waits, CodeAtDoubleLostDrawsTheIdleWait) {
   ASSERT_NE(seed, 0u);
   const Played lost = runGame(R"(Enter ahead "1" "t" "s")", seed);
   const Played coded = runGame(R"(Enter ahead "1" "t" "s" Alt+245 "gez" "qaf")", seed);
-  ASSERT_EQ(lost.result.exitCode, 0) << lost.result.error;
-  ASSERT_EQ(coded.result.exitCode, 0) << coded.result.error;
+  ASSERT_EQ(lost.exitCode, 0) << lost.error;
+  ASSERT_EQ(coded.exitCode, 0) << coded.error;
   // DoubleLost shows no win table; the Idle wait drawn after the code does.
-  EXPECT_EQ(textAt(lost, 5, 5, 9), std::string(9, ' '));
-  EXPECT_EQ(textAt(coded, 5, 5, 9), "6 - 6 - 6");
-  EXPECT_EQ(colourAt(coded, 5, 5), 14);
-  EXPECT_EQ(textAt(coded, 2, 15, 5), " 149 ");
+  EXPECT_EQ(lost.text(5, 5, 9), std::string(9, ' '));
+  EXPECT_EQ(coded.text(5, 5, 9), "6 - 6 - 6");
+  EXPECT_EQ(coded.foreground(5, 5), 14);
+  EXPECT_EQ(coded.text(2, 15, 5), " 149 ");
 }
 
 }  // namespace
@@ -340,9 +328,7 @@ namespace {
 
 // How many tones of a frequency lasting a number of clock ticks the log holds.
 int countTone(const Played& run, double hz, double ticks) {
-  return static_cast<int>(std::count_if(run.sounds.begin(), run.sounds.end(), [&](const auto& s) {
-    return sameHz(s.frequencyHz, hz) && std::fabs(s.durationSeconds - ticks / 18.2) < 0.0001;
-  }));
+  return support::countTone(run.sounds, hz, ticks / 18.2);
 }
 
 // The settings box opened at the Idle wait: the cursor moved down `rows`,
@@ -381,12 +367,12 @@ TEST(Tarno1Sounds, PatternSoundsObeyTheSoundsSetting) {
     const std::string turn = std::string(R"(Enter ahead ")") + c.force + "\"";
     const Played loud = runGame(turn, seed);
     const Played quiet = runGame(switchOff(1) + turn, seed);
-    ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
-    ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+    ASSERT_EQ(loud.exitCode, 0) << loud.error;
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.error;
     EXPECT_TRUE(hasSweep(loud, c.from, c.to, c.step, c.divisor));
     EXPECT_FALSE(hasSweep(quiet, c.from, c.to, c.step, c.divisor));
     // The win is counted either way; only the ticks go with the sounds.
-    EXPECT_EQ(textAt(quiet, 19, 46, 11), "TUPLAATKO ?");
+    EXPECT_EQ(quiet.text(19, 46, 11), "TUPLAATKO ?");
     EXPECT_GT(countHz(loud, noteHz(kDivisorF, 4)), 0);
     EXPECT_EQ(countHz(quiet, noteHz(kDivisorF, 4)), 0);
   }
@@ -399,8 +385,8 @@ TEST(Tarno1Sounds, StakeNotesAndThrowsToneObeyTheSoundsSetting) {
   const std::string keys = R"("p" "p" "p" "p" "p" "h")";
   const Played loud = runGame(keys, 1);
   const Played quiet = runGame(switchOff(1) + keys, 1);
-  ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
-  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
+  ASSERT_EQ(loud.exitCode, 0) << loud.error;
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.error;
   for (double hz : notes) {
     EXPECT_EQ(countHz(loud, hz), 1) << hz;
     EXPECT_EQ(countHz(quiet, hz), 0) << hz;
@@ -408,13 +394,13 @@ TEST(Tarno1Sounds, StakeNotesAndThrowsToneObeyTheSoundsSetting) {
   // The stake notes come in that order.
   std::vector<double> played;
   for (const auto& s : loud.sounds)
-    if (s.frequencyHz > 1000) played.push_back(s.frequencyHz);
+    if (s.frequency > 1000) played.push_back(s.frequency);
   ASSERT_EQ(played.size(), std::size(notes));
   for (std::size_t i = 0; i < played.size(); ++i) EXPECT_TRUE(sameHz(played[i], notes[i])) << i;
   EXPECT_EQ(countTone(loud, 40, 0.05), 1);  // the throws key
   EXPECT_EQ(countTone(quiet, 40, 0.05), 0);
-  EXPECT_EQ(textAt(quiet, 19, 63, 13), "Heittoja :  2");
-  EXPECT_EQ(textAt(quiet, 2, 38, 3), " 1 ");
+  EXPECT_EQ(quiet.text(19, 63, 13), "Heittoja :  2");
+  EXPECT_EQ(quiet.text(2, 38, 3), " 1 ");
 }
 
 TEST(Tarno1Sounds, DoubleUpSweepsObeyTheMusicSetting) {
@@ -425,8 +411,8 @@ TEST(Tarno1Sounds, DoubleUpSweepsObeyTheMusicSetting) {
   });
   ASSERT_NE(seed, 0u);
   const Played run = runGame(switchOff(2) + R"(Enter ahead "1" "t" "s" "v")", seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-  EXPECT_EQ(textAt(run, 2, 68, 4), " 80 ");           // won and collected
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 68, 4), " 80 ");              // won and collected
   EXPECT_TRUE(hasSweep(run, 50, 2700, 120, 5000.0));  // 6-6-6 obeys the sounds
   EXPECT_FALSE(hasSweep(run, 100, 900, 200, 1000.0));
   EXPECT_FALSE(hasSweep(run, 400, 3200, 400, 5000.0));
@@ -442,13 +428,13 @@ TEST(Tarno1Sounds, LostDoubleUpSweepObeysTheMusicSetting) {
   const std::string turn = R"(Enter ahead "1" "t" "p")";
   const Played quiet = runGame(switchOff(2) + turn, seed);
   const Played loud = runGame(R"("a" Enter )" + turn, seed);  // the same draws, music on
-  ASSERT_EQ(quiet.result.exitCode, 0) << quiet.result.error;
-  ASSERT_EQ(loud.result.exitCode, 0) << loud.result.error;
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.error;
+  ASSERT_EQ(loud.exitCode, 0) << loud.error;
   EXPECT_TRUE(hasSweep(loud, 80, 40, -1, 400.0));
   EXPECT_TRUE(hasSweep(loud, 100, 900, 200, 1000.0));
   EXPECT_FALSE(hasSweep(quiet, 80, 40, -1, 400.0));
-  EXPECT_EQ(textAt(quiet, 2, 68, 3), " 0 ");
-  EXPECT_EQ(colourAt(quiet, 21, 3), 13);  // the DoubleLost wait
+  EXPECT_EQ(quiet.text(2, 68, 3), " 0 ");
+  EXPECT_EQ(quiet.foreground(21, 3), 13);  // the DoubleLost wait
 }
 
 }  // namespace
@@ -475,7 +461,7 @@ TEST(Tarno1Stats, CountedAtTheThrowsTheWinAndTheDoubleUps) {
   const std::string wrong = secondSum >= 8 ? R"("p")" : R"("s")";
   const Played run =
       runGame(R"("h" Enter ahead "1" "t" )" + right + R"( "t" )" + wrong + R"( "q" "t")", seed);
-  ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
+  ASSERT_EQ(run.exitCode, 0) << run.error;
   struct Row {
     int row;
     const char* value;
@@ -490,7 +476,7 @@ TEST(Tarno1Stats, CountedAtTheThrowsTheWinAndTheDoubleUps) {
       {10, " 1 "},  // games started
   };
   for (const Row& r : rows)
-    EXPECT_EQ(textAt(run, r.row, 26, std::string(r.value).size()), r.value) << "row " << r.row;
+    EXPECT_EQ(run.text(r.row, 26, std::string(r.value).size()), r.value) << "row " << r.row;
 }
 
 }  // namespace
@@ -516,16 +502,16 @@ TEST(Tarno1Machine, MoneyRunningOutInATurnEndsTheTurn) {
   const std::string keys = R"("p" "p" "p" "h" "h" "h" "h" Enter Enter Enter)";
   const Played closed = runGame(keys, seed);
   const Played won = runGame(keys + R"( ahead "9")", seed);
-  ASSERT_EQ(closed.result.exitCode, 0) << closed.result.error;
-  ASSERT_EQ(won.result.exitCode, 0) << won.result.error;
-  EXPECT_EQ(textAt(closed, 22, 50, 19), "AUTOMAATTI SULJETTU");
-  EXPECT_EQ(textAt(closed, 19, 3, 12), " 3 . heitto ");
-  EXPECT_EQ(textAt(closed, 2, 38, 3), " 2 ");
-  EXPECT_EQ(textAt(won, 19, 46, 11), "TUPLAATKO ?");
-  EXPECT_EQ(textAt(won, 19, 30, 3), " 4 ");
-  EXPECT_EQ(textAt(won, 19, 3, 12), " 3 . heitto ");
-  EXPECT_EQ(textAt(won, 2, 15, 3), " 0 ");
-  EXPECT_EQ(textAt(won, 2, 68, 3), " 0 ");
+  ASSERT_EQ(closed.exitCode, 0) << closed.error;
+  ASSERT_EQ(won.exitCode, 0) << won.error;
+  EXPECT_EQ(closed.text(22, 50, 19), "AUTOMAATTI SULJETTU");
+  EXPECT_EQ(closed.text(19, 3, 12), " 3 . heitto ");
+  EXPECT_EQ(closed.text(2, 38, 3), " 2 ");
+  EXPECT_EQ(won.text(19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(won.text(19, 30, 3), " 4 ");
+  EXPECT_EQ(won.text(19, 3, 12), " 3 . heitto ");
+  EXPECT_EQ(won.text(2, 15, 3), " 0 ");
+  EXPECT_EQ(won.text(2, 68, 3), " 0 ");
 }
 
 }  // namespace
@@ -546,9 +532,9 @@ TEST(Tarno1Machine, MoreThanThirtyThrowsMarkTheGameAsCheated) {
     std::string script = R"("h" "h" "h" "h")";
     for (int i = 0; i < c.codes; ++i) script += R"( Alt+245 "fyv" "wyk")";
     const Played run = runGame(script + R"( "q" "l")", 1);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-    EXPECT_EQ(textAt(run, 2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
-    EXPECT_EQ(textAt(run, 4, 26, 5) == "TESTI", c.listed);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(2, 25, 33), "TARNON LISTA 50 KÄRKI ja TILASTOT"_cp);
+    EXPECT_EQ(run.text(4, 26, 5) == "TESTI", c.listed);
   }
 }
 
@@ -575,8 +561,8 @@ TEST(Tarno1Waits, IdleKeysAsTypedOfferKeysLowerCased) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const Played run = runGame(c.keys, 1);
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.error;
-    EXPECT_EQ(textAt(run, c.row, c.col, std::string(c.shown).size()), c.shown);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(c.row, c.col, std::string(c.shown).size()), c.shown);
   }
 }
 
@@ -597,14 +583,14 @@ TEST(Tarno1Turn, TurnWinOfHundredIsOfferedAboveIsPaidAtOnce) {
   ASSERT_NE(seed, 0u);
   const Played hundred = runGame(R"("h" "h" "h" "h" Enter ahead "11237")", seed);
   const Played above = runGame(R"("h" "h" "h" "h" Enter ahead "11227")", seed);
-  ASSERT_EQ(hundred.result.exitCode, 0) << hundred.result.error;
-  ASSERT_EQ(above.result.exitCode, 0) << above.result.error;
-  EXPECT_EQ(textAt(hundred, 19, 30, 5), " 100 ");
-  EXPECT_EQ(textAt(hundred, 19, 46, 11), "TUPLAATKO ?");
-  EXPECT_EQ(textAt(hundred, 2, 68, 3), " 0 ");
-  EXPECT_EQ(textAt(above, 2, 68, 5), " 107 ");  // paid, back at the Idle wait
-  EXPECT_EQ(textAt(above, 19, 46, 11), std::string(11, ' '));
-  EXPECT_EQ(colourAt(above, 21, 3), 13);
+  ASSERT_EQ(hundred.exitCode, 0) << hundred.error;
+  ASSERT_EQ(above.exitCode, 0) << above.error;
+  EXPECT_EQ(hundred.text(19, 30, 5), " 100 ");
+  EXPECT_EQ(hundred.text(19, 46, 11), "TUPLAATKO ?");
+  EXPECT_EQ(hundred.text(2, 68, 3), " 0 ");
+  EXPECT_EQ(above.text(2, 68, 5), " 107 ");  // paid, back at the Idle wait
+  EXPECT_EQ(above.text(19, 46, 11), std::string(11, ' '));
+  EXPECT_EQ(above.foreground(21, 3), 13);
 }
 
 }  // namespace
