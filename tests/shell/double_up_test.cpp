@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/replay/dumps.h"
 #include "platform/virtual_sound.h"
+#include "tests/support/replay_run.h"
 
 namespace shell {
 namespace {
@@ -131,7 +132,7 @@ PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t s
     if (run.remarkColours.empty() || run.remarkColours.back() != colour)
       run.remarkColours.push_back(colour);
     if (colour >= 0 && run.remarkRow.empty())
-      run.remarkRow = platform::fromUtf8(platform::replay::textDump(screen)).substr(16 * 81, 80);
+      run.remarkRow = support::Screen(platform::replay::textDump(screen)).text(17, 1, 80);
   };
   Settings settings;
   RunStats stats;
