@@ -1,8 +1,94 @@
 #include "cards/double_up.h"
 
+#include <algorithm>
 #include <string>
 
+#include "cards/text_fill.h"
+#include "platform/keyboard.h"
+#include "platform/numtext.h"
+
 namespace cards {
+
+namespace {
+
+// The places of the win line on row 21.
+constexpr int kLineRow = 21;
+constexpr int kAmountCol = 15;
+constexpr int kWinningsRow = 2;
+constexpr int kWinningsCol = 72;
+
+// Rising tones as the double-up card is dealt, when music is on.
+constexpr ToneSweep kDealTones{100, 1000, 200, 1000.0};
+
+void printAmount(platform::Screen& screen, shell::Money amount) {
+  screen.print(kLineRow, kAmountCol, platform::numText(amount), 15, 1);
+}
+
+void playStep(const CardTable& table, const CountStep& step) {
+  if (table.sounds && step.sound) step.sound();
+  if (step.pause) step.pause();
+}
+
+// The back slides in place by place; each earlier back is cleared before the
+// next is drawn.
+void showBack(const DoubleUpStyle& style, CardTable& table) {
+  platform::Screen& screen = table.machine.screen();
+  if (style.backSlide.empty()) {
+    showDoubleUpBack(screen, style.card);
+    return;
+  }
+  const CardPlace* previous = nullptr;
+  for (const CardPlace& place : style.backSlide) {
+    if (previous != nullptr)
+      clearArea(screen, previous->rowAbove + 1, previous->rowAbove + 9, previous->col,
+                previous->col + kFaceWidth - 1);
+    showDoubleUpBack(screen, place);
+    if (table.slidePause) table.slidePause();
+    previous = &place;
+  }
+}
+
+// The animated prompt until "p" or "s"; "a" opens the settings and the
+// prompt goes on.
+Guess scrolledGuess(const GuessScroll& scroll, CardTable& table) {
+  platform::Machine& machine = table.machine;
+  platform::Screen& screen = machine.screen();
+  int position = scroll.start;
+  int blink = 0;
+  for (;;) {
+    const std::string keyText = machine.pollKey();
+    position += 1;
+    blink += 1;
+    if (blink > 10) blink = 1;
+    const std::size_t from = std::min(static_cast<std::size_t>(position - 1), scroll.text.size());
+    screen.print(scroll.row, scroll.col,
+                 scroll.text.substr(from, static_cast<std::size_t>(scroll.width)), scroll.fg,
+                 scroll.bg);
+    printPlaced(screen, blink <= 5 ? scroll.blinkFirst : scroll.blinkSecond);
+    if (keyText.size() == 1) {
+      const int key = platform::lowerKey(keyText);
+      if (const auto guess = guessFromKey(key)) return *guess;
+      if (key == 'a' && table.openSettings) table.openSettings();
+    }
+    machine.play(scroll.tickPause);
+    if (position > scroll.wrapAbove) position = 0;
+  }
+}
+
+// A wait for "p" or "s"; "a" opens the settings and the wait goes on.
+Guess waitedGuess(CardTable& table) {
+  for (;;) {
+    const int key = platform::lowerKey(table.machine.waitKey());
+    if (const auto guess = guessFromKey(key)) return *guess;
+    if (key == 'a' && table.openSettings) table.openSettings();
+  }
+}
+
+void fillSpan(platform::Screen& screen, const RowSpan& span) {
+  if (span.row != 0) fillRow(screen, span.row, span.bg, span.fromCol, span.toCol);
+}
+
+}  // namespace
 
 std::optional<Guess> guessFromKey(int key) {
   if (key == 'p') return Guess::Small;
@@ -23,6 +109,108 @@ void showDoubleUpBack(platform::Screen& screen, const CardPlace& place) {
 void turnDoubleUpCard(platform::Screen& screen, const CardPlace& place, Card card) {
   screen.print(place.rowAbove + 8, place.col, std::string(kFaceWidth, ' '), 7, 0);
   drawCardFace(screen, place.rowAbove, place.col, card);
+}
+
+void printPlaced(platform::Screen& screen, const PlacedText& text) {
+  if (!text.text.empty()) screen.print(text.row, text.col, text.text, text.fg, text.bg);
+}
+
+void countWinUp(CardTable& table) {
+  platform::Screen& screen = table.machine.screen();
+  fillRow(screen, kLineRow, 5);
+  screen.print(kLineRow, 5, "VOITIT", 11, 5);
+  fillRow(screen, kLineRow, 1, 14, 20);
+  screen.print(kLineRow, 23, "MK", 11, 5);
+  const CountStep step = table.countStep(Count::Win, table.pendingWin);
+  for (shell::Money i = 1; i <= table.pendingWin; ++i) {
+    printAmount(screen, i);
+    playStep(table, step);
+  }
+}
+
+void offerDoubleUp(platform::Screen& screen) { screen.print(kLineRow, 30, "TUPLAATKO ?", 13, 5); }
+
+DoubleUpResult doubleUp(const DoubleUpStyle& style, CardTable& table) {
+  platform::Machine& machine = table.machine;
+  platform::Screen& screen = machine.screen();
+  table.limitReached = false;
+  clearArea(screen, 4, 20, 1, 80);
+  fillRow(screen, kLineRow, 5, 30, 77);
+  screen.print(kLineRow, 5, "PANOS ", 11, 5);
+  screen.print(kLineRow, 23, "MK", 11, 5);
+  const shell::Money amount = table.pendingWin;
+  const CountStep step = table.countStep(Count::DoubleUp, amount);
+  for (shell::Money i = 0; i < amount; ++i) {
+    table.pendingWin += 1;
+    printAmount(screen, table.pendingWin);
+    playStep(table, step);
+  }
+  showBack(style, table);
+  printPlaced(screen, style.afterBack);
+  const Card card = cardFromRandom(machine.rnd());
+  if (table.music) playSweep(machine, kDealTones);
+  table.drawKeysBar(DoubleUpKeys::Guessing);
+
+  const Guess guess = style.scroll ? scrolledGuess(*style.scroll, table) : waitedGuess(table);
+  table.drawKeysBar(DoubleUpKeys::CardTurned);
+  fillSpan(screen, style.clearOnTurn);
+  turnDoubleUpCard(screen, style.card, card);
+
+  if (guessWins(card, guess)) {
+    screen.print(kLineRow, 5, "VOITIT", 11, 5);
+    printPlaced(screen, guess == Guess::Small ? style.wonSmall : style.wonBig);
+    if (table.music) playTune(machine, style.wonTune);
+    if (table.pendingWin > kDoubleUpLimit) {
+      table.limitReached = true;
+      collectWin(style, table);
+      return DoubleUpResult::Collected;
+    }
+    return DoubleUpResult::Won;
+  }
+  table.pendingWin = 0;
+  table.drawKeysBar(DoubleUpKeys::Lost);
+  if (table.music) playTune(machine, style.lostTune);
+  fillRow(screen, kLineRow, 7);
+  return DoubleUpResult::Lost;
+}
+
+void collectWin(const DoubleUpStyle& style, CardTable& table) {
+  platform::Machine& machine = table.machine;
+  platform::Screen& screen = machine.screen();
+  const CollectionRemarks& remarks = style.remarks;
+  const CountStep step = table.countStep(Count::Collection, table.pendingWin);
+  screen.print(kLineRow, 5, "VOITIT", 11, 5);
+  screen.print(kLineRow, 23, "MK", 11, 5);
+  std::string_view remark;
+  int remarkCol = 0;
+  if (table.limitReached && !remarks.texts.empty()) {
+    const auto chosen = static_cast<std::size_t>(
+        platform::basicInt(static_cast<double>(remarks.texts.size()) * machine.rnd()));
+    remark = remarks.texts[chosen];
+    remarkCol =
+        static_cast<int>(platform::cint(remarks.centre - static_cast<double>(remark.size()) / 2.0));
+  }
+  const bool flashes = !remarks.texts.empty() && table.remarkColourStep != nullptr;
+  const shell::Money steps = table.pendingWin;
+  for (shell::Money i = 0; i < steps; ++i) {
+    table.pendingWin -= 1;
+    table.wallet.winnings += 1;
+    printAmount(screen, table.pendingWin);
+    screen.print(kWinningsRow, kWinningsCol, platform::numText(table.wallet.winnings), 15, 1);
+    if (table.sounds && step.sound) step.sound();
+    if (flashes) {
+      int& colourStep = *table.remarkColourStep;
+      colourStep = colourStep >= 9 ? 1 : colourStep + 1;
+      if (!remark.empty())
+        screen.print(remarks.row, remarkCol, remark,
+                     remarks.colours[static_cast<std::size_t>(colourStep - 1)], 0);
+    }
+    if (step.pause) step.pause();
+  }
+  fillRow(screen, kLineRow, 7);
+  fillSpan(screen, remarks.erase);
+  // Deliberate: the keys bar is not redrawn here; it keeps the keys of the
+  // win until the game redraws it.
 }
 
 }  // namespace cards

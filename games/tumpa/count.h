@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cards/double_up.h"
+#include "platform/machine.h"
 #include "shell/types.h"
 
 namespace tumpa {
@@ -14,5 +16,8 @@ struct CountTunes {
 
 // Built before every count from the amount counted and the count speed.
 CountTunes countTunes(shell::Money amount, int countSpeed);
+
+// One step of every count: the click and the count tune for the amount.
+cards::CountStep countStep(platform::Machine& machine, shell::Money amount, int countSpeed);
 
 }  // namespace tumpa

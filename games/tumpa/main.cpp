@@ -1,4 +1,4 @@
-#include "games/tumpa/game.h"
+#include "games/tumpa/flow.h"
 #include "platform/program.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,18 @@
 // One game: the deals, the player's and the dealer's turns, the win and its
 // collection, the double-up and the end of the game.
+#include "games/tumpa/round.h"
+
 #include <string>
 #include <vector>
 
+#include "cards/double_up.h"
+#include "cards/text_fill.h"
+#include "cards/tone_sweep.h"
 #include "games/tumpa/count.h"
-#include "games/tumpa/game.h"
+#include "games/tumpa/rules.h"
+#include "games/tumpa/screens.h"
+#include "games/tumpa/settings_bar.h"
+#include "games/tumpa/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/wallet.h"
@@ -12,26 +20,18 @@
 namespace tumpa {
 
 using namespace platform::literals;
+using cards::clearArea;
+using cards::fillRow;
 
 namespace {
 
 // What the player chose at a wait.
 enum class Choice { Deal, Quit, Collect, DoubleUp };
 
-enum class DoubleUpResult { Won, Collected, Lost };
-
 struct Hand {
   std::vector<cards::Card> cards;
   int total = 0;
 };
-
-void playTone(platform::Machine& machine, double frequencyHz, double durationTicks) {
-  machine.sound(frequencyHz, durationTicks);
-}
-
-void fallingRumble(platform::Machine& machine) {
-  for (int f = 80; f >= 40; --f) playTone(machine, f, f / 400.0);
-}
 
 // Deals the next card of a hand to its place: the dealer's on rows 5-11, the
 // player's on rows 13-19, each card 4 columns right of the previous one.
@@ -45,9 +45,8 @@ void dealCard(platform::Screen& screen, Hand& hand, cards::Card card, int rowAbo
 // The stake key: one more, a note for it, and the table for the new stake.
 void stakeKey(platform::Machine& machine, const Session& session, Game& game) {
   shell::stakeKey(game.wallet);
-  static constexpr std::string_view kNotes[5] = {"mft200l16o4c", "mft200l16o4e", "mft200l16o4g",
-                                                 "mft200l16o4a+", "mft200l16o5c"};
-  if (session.settings.sounds) machine.play(kNotes[game.wallet.stake - 1]);
+  if (session.settings.sounds)
+    machine.play(kStakeNotes[static_cast<std::size_t>(game.wallet.stake - 1)]);
   drawPayoutTable(machine.screen(), static_cast<int>(game.wallet.stake));
   machine.screen().print(2, 42, platform::numText(game.wallet.stake), 0, 2);
 }
@@ -76,95 +75,38 @@ Choice winWait(platform::Machine& machine, Session& session) {
   }
 }
 
-void playCountStep(platform::Machine& machine, const Session& session, const CountTunes& tunes) {
-  if (session.settings.sounds) machine.play(tunes.click);
-  machine.play(tunes.pause);
+// The double-up's view of the game: its money, settings and keys bar.
+cards::CardTable cardTable(platform::Machine& machine, Session& session, Game& game) {
+  return {
+      .machine = machine,
+      .wallet = game.wallet,
+      .pendingWin = game.pendingWin,
+      .limitReached = game.limitReached,
+      .sounds = session.settings.sounds,
+      .music = session.settings.music,
+      .remarkColourStep = &session.remarkColourStep,
+      .countStep =
+          [&machine, &session](cards::Count, shell::Money amount) {
+            return countStep(machine, amount, session.settings.countSpeed);
+          },
+      .drawKeysBar =
+          [&machine, &game](cards::DoubleUpKeys keys) {
+            const KeysBar bar = keys == cards::DoubleUpKeys::Guessing     ? KeysBar::Guessing
+                                : keys == cards::DoubleUpKeys::CardTurned ? KeysBar::WinPending
+                                                                          : KeysBar::BeforeDeal;
+            drawKeysBar(machine.screen(), bar, game.wallet);
+          },
+      .openSettings = [&machine, &session] { settingsBar(machine, session.settings); },
+      .slidePause = {},
+  };
 }
 
-// The win line on row 21 and the count of the win up from 1.
-void showWin(platform::Machine& machine, const Session& session, Game& game) {
-  platform::Screen& screen = machine.screen();
-  fillRow(screen, 21, 5);
-  screen.print(21, 5, "VOITIT", 11, 5);
-  fillRow(screen, 21, 1, 14, 20);
-  screen.print(21, 23, "MK", 11, 5);
-  const CountTunes tunes = countTunes(game.pendingWin, session.settings.countSpeed);
-  for (shell::Money i = 1; i <= game.pendingWin; ++i) {
-    screen.print(21, 15, platform::numText(i), 15, 1);
-    playCountStep(machine, session, tunes);
-  }
-  screen.print(21, 30, "TUPLAATKO ?", 13, 5);
-  drawKeysBar(screen, KeysBar::WinPending, game.wallet);
-}
-
-// The prompt of the double-up: scrolls until "p" or "s".
-cards::Guess guessPrompt(platform::Machine& machine, Session& session) {
-  static constexpr std::string_view kScroll =
-      "                     PIENI A, 1, 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, J, Q, K ";
-  platform::Screen& screen = machine.screen();
-  int position = 20;
-  int blink = 0;
-  for (;;) {
-    const std::string keyText = machine.pollKey();
-    position += 1;
-    blink += 1;
-    if (blink > 10) blink = 1;
-    screen.print(21, 55, kScroll.substr(static_cast<std::size_t>(position - 1), 23), 12, 5);
-    screen.print(21, 30, blink <= 5 ? "SUURI      " : "      PIENI", 14, 5);
-    if (keyText.size() == 1) {
-      const int key = platform::lowerKey(static_cast<unsigned char>(keyText[0]));
-      if (const auto guess = cards::guessFromKey(key)) return *guess;
-      if (key == 'a') settingsBar(machine, session.settings);
-    }
-    machine.play("mft70p32");
-    if (position > 75) position = 0;
-  }
-}
-
-DoubleUpResult doubleUp(platform::Machine& machine, Session& session, Game& game) {
-  platform::Screen& screen = machine.screen();
-  game.limitReached = false;
-  clearArea(screen, 4, 20, 1, 80);
-  fillRow(screen, 21, 5, 30, 77);
-  screen.print(21, 5, "PANOS ", 11, 5);
-  screen.print(21, 23, "MK", 11, 5);
-  const shell::Money amount = game.pendingWin;
-  const CountTunes tunes = countTunes(amount, session.settings.countSpeed);
-  for (shell::Money i = 0; i < amount; ++i) {
-    game.pendingWin += 1;
-    screen.print(21, 15, platform::numText(game.pendingWin), 15, 1);
-    playCountStep(machine, session, tunes);
-  }
-  cards::showDoubleUpBack(screen, kTumpaCardPlace);
-  const cards::Card card = cards::cardFromRandom(machine.rnd());
-  if (session.settings.music)
-    for (int f = 100; f <= 1000; f += 200) playTone(machine, f, f / 1000.0);
-  drawKeysBar(screen, KeysBar::Guessing, game.wallet);
-
-  const cards::Guess guess = guessPrompt(machine, session);
-  drawKeysBar(screen, KeysBar::WinPending, game.wallet);
-  fillRow(screen, 21, 5, 30, 74);
-  cards::turnDoubleUpCard(screen, kTumpaCardPlace, card);
-
-  if (cards::guessWins(card, guess)) {
-    screen.print(21, 5, "VOITIT", 11, 5);
-    if (guess == cards::Guess::Small)
-      screen.print(21, 36, "PIENI", 14, 5);
-    else
-      screen.print(21, 30, "SUURI", 14, 5);
-    if (session.settings.music) machine.play("mfmno1t200 l16ceg >l8c.");
-    if (game.pendingWin > cards::kDoubleUpLimit) {
-      game.limitReached = true;
-      collectWin(machine, session, game);
-      return DoubleUpResult::Collected;
-    }
-    return DoubleUpResult::Won;
-  }
-  game.pendingWin = 0;
-  drawKeysBar(screen, KeysBar::BeforeDeal, game.wallet);
-  if (session.settings.music) fallingRumble(machine);
-  fillRow(screen, 21, 7);
-  return DoubleUpResult::Lost;
+// The win line on row 21, the count of the win up from 1 and the offer.
+void showWin(platform::Machine& machine, Session& session, Game& game) {
+  cards::CardTable table = cardTable(machine, session, game);
+  cards::countWinUp(table);
+  cards::offerDoubleUp(machine.screen());
+  drawKeysBar(machine.screen(), KeysBar::WinPending, game.wallet);
 }
 
 // One round from the stake to the evaluation; returns the kind of win.
@@ -191,7 +133,7 @@ WinType playRound(platform::Machine& machine, Game& game) {
     ++next;
     dealCard(screen, player, round[static_cast<std::size_t>(kPlayerFirst - 1 + next)], 12);
     if (player.total > 21) {
-      fallingRumble(machine);
+      cards::playSweep(machine, kFallingRumble);
       bust = true;
       break;
     }
@@ -200,7 +142,7 @@ WinType playRound(platform::Machine& machine, Game& game) {
 
   if (!bust) {
     while (player.total > dealer.total && static_cast<int>(dealer.cards.size()) < kMaxHand) {
-      machine.play("mft80p4");
+      machine.play(kDealerPause);
       const std::size_t position = kDealerFirst - 1 + dealer.cards.size();
       dealCard(screen, dealer, round[position], 4);
       screen.print(9, 40, platform::numText(static_cast<std::int64_t>(dealer.total)), 9, 0);
@@ -230,29 +172,8 @@ void gameOverWipe(platform::Machine& machine) {
 }  // namespace
 
 void collectWin(platform::Machine& machine, Session& session, Game& game) {
-  platform::Screen& screen = machine.screen();
-  const CountTunes tunes = countTunes(game.pendingWin, session.settings.countSpeed);
-  screen.print(21, 5, "VOITIT", 11, 5);
-  screen.print(21, 23, "MK", 11, 5);
-  Remark remark{};
-  if (game.limitReached)
-    remark = remarkFor(1 + static_cast<int>(platform::basicInt(5 * machine.rnd())));
-  const shell::Money steps = game.pendingWin;
-  for (shell::Money i = 0; i < steps; ++i) {
-    game.pendingWin -= 1;
-    game.wallet.winnings += 1;
-    screen.print(21, 15, platform::numText(game.pendingWin), 15, 1);
-    screen.print(2, 72, platform::numText(game.wallet.winnings), 15, 1);
-    if (session.settings.sounds) machine.play(tunes.click);
-    session.remarkColourStep = session.remarkColourStep >= 9 ? 1 : session.remarkColourStep + 1;
-    if (!remark.text.empty())
-      screen.print(19, remark.col, remark.text, remarkColour(session.remarkColourStep), 0);
-    machine.play(tunes.pause);
-  }
-  fillRow(screen, 21, 7);
-  clearArea(screen, 19, 19, 28, 51);
-  // Deliberate: the keys bar is not redrawn here; it keeps the keys of the
-  // win until the next deal redraws it.
+  cards::CardTable table = cardTable(machine, session, game);
+  cards::collectWin(kDoubleUpStyle, table);
 }
 
 void playGame(platform::Machine& machine, Session& session, Game& game) {
@@ -283,13 +204,14 @@ void playGame(platform::Machine& machine, Session& session, Game& game) {
         collectWin(machine, session, game);
         break;
       }
-      switch (doubleUp(machine, session, game)) {
-        case DoubleUpResult::Won:
+      cards::CardTable table = cardTable(machine, session, game);
+      switch (cards::doubleUp(kDoubleUpStyle, table)) {
+        case cards::DoubleUpResult::Won:
           break;
-        case DoubleUpResult::Collected:
+        case cards::DoubleUpResult::Collected:
           pending = false;
           break;
-        case DoubleUpResult::Lost:
+        case cards::DoubleUpResult::Lost:
           pending = false;
           lost = true;
           break;

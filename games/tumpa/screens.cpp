@@ -1,8 +1,10 @@
 // The game screen: money boxes, keys bar, payout table and totals.
+#include "games/tumpa/screens.h"
+
 #include <array>
 #include <string>
 
-#include "games/tumpa/game.h"
+#include "cards/text_fill.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 
@@ -56,14 +58,7 @@ void drawMoneyBox(platform::Screen& screen, int col, std::string_view label) {
 
 }  // namespace
 
-void fillRow(platform::Screen& screen, int row, int bg, int fromCol, int toCol) {
-  screen.print(row, fromCol, std::string(static_cast<std::size_t>(toCol - fromCol + 1), ' '), 7,
-               bg);
-}
-
-void clearArea(platform::Screen& screen, int fromRow, int toRow, int fromCol, int toCol) {
-  for (int row = fromRow; row <= toRow; ++row) fillRow(screen, row, 0, fromCol, toCol);
-}
+using cards::fillRow;
 
 void drawGameScreen(platform::Screen& screen) {
   screen.clear(0);
@@ -103,29 +98,6 @@ void drawPayoutTable(platform::Screen& screen, int stake) {
 void printTotals(platform::Screen& screen, int dealerTotal, int playerTotal) {
   screen.print(9, 40, platform::numText(static_cast<std::int64_t>(dealerTotal)), 9, 0);
   screen.print(10, 40, platform::numText(static_cast<std::int64_t>(playerTotal)), 15, 0);
-}
-
-const std::string_view kTitleArt[6] = {
-    "████████  ██    ██  ██▄  ▄██  ███████▄    ▄██▄  "_cp,
-    "   ██     ██    ██  ██▀██▀██  ██    ██   ██  ██ "_cp,
-    "   ██     ██    ██  ██ ▀▀ ██  ███████▀  ██    ██"_cp,
-    "   ██     ██    ██  ██    ██  ██        ████████"_cp,
-    "   ██     ██▄▄▄▄██  ██    ██  ██        ██    ██"_cp,
-    "   ▀▀      ▀▀▀▀▀▀   ▀▀    ▀▀  ▀▀        ▀▀    ▀▀"_cp,
-};
-
-Remark remarkFor(int number) {
-  static constexpr std::array<std::string_view, 5> kTexts = {"SAATANAN HUIJARI", "MEE KASINOON",
-                                                             "PELI EPÄKUNNOSSA"_cp,
-                                                             "OLEN IHMEISSÄNI"_cp, "MAHDOTONTA"};
-  const std::string_view text = kTexts[static_cast<std::size_t>(number - 1)];
-  const double middle = 38.0 - static_cast<double>(text.size()) / 2.0;
-  return {text, static_cast<int>(platform::cint(middle))};
-}
-
-int remarkColour(int step) {
-  static constexpr std::array<int, 9> kColours = {0, 8, 5, 13, 15, 13, 5, 8, 0};
-  return kColours[static_cast<std::size_t>(step - 1)];
 }
 
 }  // namespace tumpa

@@ -1,11 +1,15 @@
 // The settings bar on row 22: count speed, sounds and music.
-#include "games/tumpa/game.h"
+#include "games/tumpa/settings_bar.h"
+
+#include "cards/text_fill.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 
 namespace tumpa {
 
 using namespace platform::literals;
+
+using cards::fillRow;
 
 namespace {
 

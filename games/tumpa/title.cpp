@@ -1,7 +1,11 @@
-// The program: title screen, instructions page, the game and the exit.
+// The title screen with its card back animation, and the instructions page.
+#include "games/tumpa/title.h"
+
 #include <string>
 
-#include "games/tumpa/game.h"
+#include "cards/card.h"
+#include "cards/text_fill.h"
+#include "games/tumpa/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/instructions_file.h"
@@ -9,12 +13,14 @@
 namespace tumpa {
 
 using namespace platform::literals;
+using cards::fillRow;
 
 namespace {
 
 void drawTitle(platform::Screen& screen) {
   screen.clear(7);
-  for (int i = 0; i < 6; ++i) screen.print(2 + i, 15, kTitleArt[i], 15, 7);
+  for (int i = 0; i < 6; ++i)
+    screen.print(2 + i, 15, kTitleArt[static_cast<std::size_t>(i)], 15, 7);
   screen.print(9, 53, "Versio 0.8", 5, 7);
   screen.print(15, 22, std::string(38, '\xdf'), 3, 7);
   screen.print(13, 22, "Rahoja voit muutella ◄  ► näppäimistä."_cp, 6, 7);
@@ -86,17 +92,6 @@ void showInstructions(platform::Machine& machine) {
   }
   screen.print(23, 25, "  Paina jotain - Paluu alkuun  ", 11, 1);
   machine.waitKey();
-}
-
-void run(platform::Machine& machine) {
-  machine.randomize();
-  machine.screen().setMode(platform::ScreenMode::Text);
-  Session session;
-  titleScreen(machine, session);
-  Game game;
-  game.wallet.credit = session.startMoney;
-  playGame(machine, session, game);
-  machine.screen().clear(0);
 }
 
 }  // namespace tumpa

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "games/tumpa/count.h"
-#include "games/tumpa/game.h"
+#include "games/tumpa/round.h"
+#include "games/tumpa/settings_bar.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "speaker_backend.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "games/tumpa/game.h"
+#include "games/tumpa/round.h"
 #include "platform/machine.h"
 #include "speaker_backend.h"
 

@@ -1,0 +1,36 @@
+// tumpa's own values: its count, its double-up, its sounds and its title art.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "cards/double_up.h"
+#include "cards/tone_sweep.h"
+#include "shell/counting.h"
+
+namespace tumpa {
+
+// The click and count tune of every count (round win, double-up, collection).
+inline constexpr shell::CountingStyle kCounting{"mfmst250o5l64 c", 200, 10, true, "p64", 90};
+
+// The double-up card: face at rows 11-17, columns 35-41.
+inline constexpr cards::CardPlace kCardPlace{10, 35};
+
+// The double-up: a still back, the scrolling prompt, the remarks of a forced
+// collection.
+extern const cards::DoubleUpStyle kDoubleUpStyle;
+
+// The note of the stake key for stakes 1-5, when sounds are on.
+inline constexpr std::array<std::string_view, 5> kStakeNotes = {
+    "mft200l16o4c", "mft200l16o4e", "mft200l16o4g", "mft200l16o4a+", "mft200l16o5c"};
+
+// The bust player's rumble, also the sound of a lost double-up.
+inline constexpr cards::ToneSweep kFallingRumble{80, 40, -1, 400.0};
+
+// The pause before each dealer card after the first.
+inline constexpr std::string_view kDealerPause = "mft80p4";
+
+// The block-letter art of the title word, six rows (CP437).
+extern const std::array<std::string_view, 6> kTitleArt;
+
+}  // namespace tumpa
