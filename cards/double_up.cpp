@@ -24,15 +24,15 @@ void printAmount(platform::Screen& screen, shell::Money amount) {
   screen.print(kLineRow, kAmountCol, platform::numText(amount), 15, 1);
 }
 
-void playStep(const CardTable& table, const CountStep& step) {
-  if (table.sounds && step.sound) step.sound();
+void playStep(const CardGame& game, const CountStep& step) {
+  if (game.sounds && step.sound) step.sound();
   if (step.pause) step.pause();
 }
 
 // The back slides in place by place; each earlier back is cleared before the
 // next is drawn.
-void showBack(const DoubleUpStyle& style, CardTable& table) {
-  platform::Screen& screen = table.machine.screen();
+void showBack(const DoubleUpStyle& style, CardGame& game) {
+  platform::Screen& screen = game.machine.screen();
   if (style.backSlide.empty()) {
     showDoubleUpBack(screen, style.card);
     return;
@@ -43,15 +43,15 @@ void showBack(const DoubleUpStyle& style, CardTable& table) {
       clearArea(screen, previous->rowAbove + 1, previous->rowAbove + 9, previous->col,
                 previous->col + kFaceWidth - 1);
     showDoubleUpBack(screen, place);
-    if (table.slidePause) table.slidePause();
+    if (game.slidePause) game.slidePause();
     previous = &place;
   }
 }
 
 // The animated prompt until "p" or "s"; "a" opens the settings and the
 // prompt goes on.
-Guess scrolledGuess(const GuessScroll& scroll, CardTable& table) {
-  platform::Machine& machine = table.machine;
+Guess scrolledGuess(const GuessScroll& scroll, CardGame& game) {
+  platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
   int position = scroll.start;
   int blink = 0;
@@ -68,7 +68,7 @@ Guess scrolledGuess(const GuessScroll& scroll, CardTable& table) {
     if (keyText.size() == 1) {
       const int key = platform::lowerKey(keyText);
       if (const auto guess = guessFromKey(key)) return *guess;
-      if (key == 'a' && table.openSettings) table.openSettings();
+      if (key == 'a' && game.openSettings) game.openSettings();
     }
     machine.play(scroll.tickPause);
     if (position > scroll.wrapAbove) position = 0;
@@ -76,11 +76,11 @@ Guess scrolledGuess(const GuessScroll& scroll, CardTable& table) {
 }
 
 // A wait for "p" or "s"; "a" opens the settings and the wait goes on.
-Guess waitedGuess(CardTable& table) {
+Guess waitedGuess(CardGame& game) {
   for (;;) {
-    const int key = platform::lowerKey(table.machine.waitKey());
+    const int key = platform::lowerKey(game.machine.waitKey());
     if (const auto guess = guessFromKey(key)) return *guess;
-    if (key == 'a' && table.openSettings) table.openSettings();
+    if (key == 'a' && game.openSettings) game.openSettings();
   }
 }
 
@@ -115,91 +115,91 @@ void printPlaced(platform::Screen& screen, const PlacedText& text) {
   if (!text.text.empty()) screen.print(text.row, text.col, text.text, text.fg, text.bg);
 }
 
-void countWinUp(CardTable& table) {
-  platform::Screen& screen = table.machine.screen();
+void countWinUp(CardGame& game) {
+  platform::Screen& screen = game.machine.screen();
   fillRow(screen, kLineRow, 5);
   screen.print(kLineRow, 5, "VOITIT", 11, 5);
   fillRow(screen, kLineRow, 1, 14, 20);
   screen.print(kLineRow, 23, "MK", 11, 5);
-  const CountStep step = table.countStep(Count::Win, table.pendingWin);
-  for (shell::Money i = 1; i <= table.pendingWin; ++i) {
+  const CountStep step = game.countStep(Count::Win, game.pendingWin);
+  for (shell::Money i = 1; i <= game.pendingWin; ++i) {
     printAmount(screen, i);
-    playStep(table, step);
+    playStep(game, step);
   }
 }
 
 void offerDoubleUp(platform::Screen& screen) { screen.print(kLineRow, 30, "TUPLAATKO ?", 13, 5); }
 
-DoubleUpResult doubleUp(const DoubleUpStyle& style, CardTable& table) {
-  platform::Machine& machine = table.machine;
+DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
+  platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
-  table.limitReached = false;
+  game.limitReached = false;
   clearArea(screen, 4, 20, 1, 80);
   fillRow(screen, kLineRow, 5, 30, 77);
   screen.print(kLineRow, 5, "PANOS ", 11, 5);
   screen.print(kLineRow, 23, "MK", 11, 5);
-  const shell::Money amount = table.pendingWin;
-  const CountStep step = table.countStep(Count::DoubleUp, amount);
+  const shell::Money amount = game.pendingWin;
+  const CountStep step = game.countStep(Count::DoubleUp, amount);
   for (shell::Money i = 0; i < amount; ++i) {
-    table.pendingWin += 1;
-    printAmount(screen, table.pendingWin);
-    playStep(table, step);
+    game.pendingWin += 1;
+    printAmount(screen, game.pendingWin);
+    playStep(game, step);
   }
-  showBack(style, table);
+  showBack(style, game);
   printPlaced(screen, style.afterBack);
   const Card card = cardFromRandom(machine.rnd());
-  if (table.music) playSweep(machine, kDealTones);
-  table.drawKeysBar(DoubleUpKeys::Guessing);
+  if (game.music) playSweep(machine, kDealTones);
+  game.drawKeysBar(DoubleUpKeys::Guessing);
 
-  const Guess guess = style.scroll ? scrolledGuess(*style.scroll, table) : waitedGuess(table);
-  table.drawKeysBar(DoubleUpKeys::CardTurned);
+  const Guess guess = style.scroll ? scrolledGuess(*style.scroll, game) : waitedGuess(game);
+  game.drawKeysBar(DoubleUpKeys::CardTurned);
   fillSpan(screen, style.clearOnTurn);
   turnDoubleUpCard(screen, style.card, card);
 
   if (guessWins(card, guess)) {
     screen.print(kLineRow, 5, "VOITIT", 11, 5);
     printPlaced(screen, guess == Guess::Small ? style.wonSmall : style.wonBig);
-    if (table.music) playTune(machine, style.wonTune);
-    if (table.pendingWin > kDoubleUpLimit) {
-      table.limitReached = true;
-      collectWin(style, table);
+    if (game.music) playTune(machine, style.wonTune);
+    if (game.pendingWin > kDoubleUpLimit) {
+      game.limitReached = true;
+      collectWin(style, game);
       return DoubleUpResult::Collected;
     }
     return DoubleUpResult::Won;
   }
-  table.pendingWin = 0;
-  table.drawKeysBar(DoubleUpKeys::Lost);
-  if (table.music) playTune(machine, style.lostTune);
+  game.pendingWin = 0;
+  game.drawKeysBar(DoubleUpKeys::Lost);
+  if (game.music) playTune(machine, style.lostTune);
   fillRow(screen, kLineRow, 7);
   return DoubleUpResult::Lost;
 }
 
-void collectWin(const DoubleUpStyle& style, CardTable& table) {
-  platform::Machine& machine = table.machine;
+void collectWin(const DoubleUpStyle& style, CardGame& game) {
+  platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
   const CollectionRemarks& remarks = style.remarks;
-  const CountStep step = table.countStep(Count::Collection, table.pendingWin);
+  const CountStep step = game.countStep(Count::Collection, game.pendingWin);
   screen.print(kLineRow, 5, "VOITIT", 11, 5);
   screen.print(kLineRow, 23, "MK", 11, 5);
   std::string_view remark;
   int remarkCol = 0;
-  if (table.limitReached && !remarks.texts.empty()) {
+  if (game.limitReached && !remarks.texts.empty()) {
     const auto chosen = static_cast<std::size_t>(
         platform::basicInt(static_cast<double>(remarks.texts.size()) * machine.rnd()));
     remark = remarks.texts[chosen];
     remarkCol =
         static_cast<int>(platform::cint(remarks.centre - static_cast<double>(remark.size()) / 2.0));
   }
-  const bool flashes = !remarks.texts.empty() && table.remarkColourStep != nullptr;
-  const shell::Money steps = table.pendingWin;
+  const bool flashes = !remarks.texts.empty() && game.remarkColourStep != nullptr;
+  const shell::Money steps = game.pendingWin;
   for (shell::Money i = 0; i < steps; ++i) {
-    table.pendingWin -= 1;
-    table.wallet.winnings += 1;
-    printAmount(screen, table.pendingWin);
-    screen.print(kWinningsRow, kWinningsCol, platform::numText(table.wallet.winnings), 15, 1);
-    if (table.sounds && step.sound) step.sound();
+    game.pendingWin -= 1;
+    game.wallet.winnings += 1;
+    printAmount(screen, game.pendingWin);
+    screen.print(kWinningsRow, kWinningsCol, platform::numText(game.wallet.winnings), 15, 1);
+    if (game.sounds && step.sound) step.sound();
     if (flashes) {
-      int& colourStep = *table.remarkColourStep;
+      int& colourStep = *game.remarkColourStep;
       colourStep = colourStep >= 9 ? 1 : colourStep + 1;
       if (!remark.empty())
         screen.print(remarks.row, remarkCol, remark,

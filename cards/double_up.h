@@ -1,7 +1,7 @@
 // The card double-up: the whole pending win on one card, small or big
 // (8-K); a seven loses either guess. One mechanism for every card game: a
 // game gives its look, sounds and timing as a `DoubleUpStyle` and its money,
-// settings and screen routines as a `CardTable`.
+// settings and screen routines as a `CardGame`.
 #pragma once
 
 #include <array>
@@ -119,7 +119,7 @@ struct DoubleUpStyle {
 };
 
 // The game a double-up or a count is played in, for the length of one call.
-struct CardTable {
+struct CardGame {
   platform::Machine& machine;
   shell::Wallet& wallet;
   shell::Money& pendingWin;  // "VOITIT": won and not yet collected
@@ -137,7 +137,7 @@ enum class DoubleUpResult { Won, Collected, Lost };
 
 // The win line on row 21 ("VOITIT", the amount box, "MK") and the count of
 // the pending win up from 1.
-void countWinUp(CardTable& table);
+void countWinUp(CardGame& game);
 
 // "TUPLAATKO ?" on the win line.
 void offerDoubleUp(platform::Screen& screen);
@@ -145,10 +145,10 @@ void offerDoubleUp(platform::Screen& screen);
 // One double-up of the pending win, from the count up to its double to the
 // won, collected or lost end. On a loss the pending win is 0 and the win line
 // grey again.
-DoubleUpResult doubleUp(const DoubleUpStyle& style, CardTable& table);
+DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game);
 
 // Counts the pending win into the winnings, mark by mark; with the limit
 // reached the style's remark flashes meanwhile. Row 21 is grey afterwards.
-void collectWin(const DoubleUpStyle& style, CardTable& table);
+void collectWin(const DoubleUpStyle& style, CardGame& game);
 
 }  // namespace cards

@@ -76,7 +76,7 @@ Choice winWait(platform::Machine& machine, Session& session) {
 }
 
 // The double-up's view of the game: its money, settings and keys bar.
-cards::CardTable cardTable(platform::Machine& machine, Session& session, Game& game) {
+cards::CardGame cardGameOf(platform::Machine& machine, Session& session, Game& game) {
   return {
       .machine = machine,
       .wallet = game.wallet,
@@ -103,8 +103,8 @@ cards::CardTable cardTable(platform::Machine& machine, Session& session, Game& g
 
 // The win line on row 21, the count of the win up from 1 and the offer.
 void showWin(platform::Machine& machine, Session& session, Game& game) {
-  cards::CardTable table = cardTable(machine, session, game);
-  cards::countWinUp(table);
+  cards::CardGame cardGame = cardGameOf(machine, session, game);
+  cards::countWinUp(cardGame);
   cards::offerDoubleUp(machine.screen());
   drawKeysBar(machine.screen(), KeysBar::WinPending, game.wallet);
 }
@@ -172,8 +172,8 @@ void gameOverWipe(platform::Machine& machine) {
 }  // namespace
 
 void collectWin(platform::Machine& machine, Session& session, Game& game) {
-  cards::CardTable table = cardTable(machine, session, game);
-  cards::collectWin(kDoubleUpStyle, table);
+  cards::CardGame cardGame = cardGameOf(machine, session, game);
+  cards::collectWin(kDoubleUpStyle, cardGame);
 }
 
 void playGame(platform::Machine& machine, Session& session, Game& game) {
@@ -204,8 +204,8 @@ void playGame(platform::Machine& machine, Session& session, Game& game) {
         collectWin(machine, session, game);
         break;
       }
-      cards::CardTable table = cardTable(machine, session, game);
-      switch (cards::doubleUp(kDoubleUpStyle, table)) {
+      cards::CardGame cardGame = cardGameOf(machine, session, game);
+      switch (cards::doubleUp(kDoubleUpStyle, cardGame)) {
         case cards::DoubleUpResult::Won:
           break;
         case cards::DoubleUpResult::Collected:

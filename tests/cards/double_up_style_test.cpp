@@ -67,7 +67,7 @@ Played play(std::uint64_t seed, std::string_view keys, shell::Money amount, bool
   Played seen;
   seen.pendingWin = amount;
   std::size_t slideStep = 0;
-  CardTable table{
+  CardGame game{
       .machine = machine,
       .wallet = wallet,
       .pendingWin = seen.pendingWin,
@@ -101,7 +101,7 @@ Played play(std::uint64_t seed, std::string_view keys, shell::Money amount, bool
             ++slideStep;
           },
   };
-  seen.result = doubleUp(kSlidingStyle, table);
+  seen.result = doubleUp(kSlidingStyle, game);
   seen.winnings = wallet.winnings;
   for (const platform::LoggedSound& sound : backend.soundLog())
     if (sound.frequencyHz > 0) seen.tones.push_back(sound.frequencyHz);
