@@ -5,15 +5,17 @@
 //   #include "tests/support/replay_run.h"
 //
 //   TEST(KivoScenario, TitleShowsTheStartMoney) {
-//     support::Scratch dir("kivo_title_");
-//     dir.put("ohjeet.txt", "KIVO\r\nLOPPU\r\n");
-//     const support::Replay run = support::replay(kivo::run, {.script = "wait 0.5", .seed = 1},
-//     dir); ASSERT_EQ(run.exitCode, 0) << run.error; EXPECT_EQ(run.text(11, 35, 9), "ALKURAHAT");
-//     // row 11, column 35, 9 characters EXPECT_EQ(run.colour(11, 35), "1E");               //
-//     yellow on blue EXPECT_EQ(support::countTone(run.sounds, 440.0), 2);
+//     const support::Scratch dir("kivo_title_");  // a fresh directory
+//     dir.put("ohjeet.txt", "KIVO\r\nLOPPU\r\n");    // placed before the run
+//     const support::Replay run =
+//         support::replay(kivo::run, {.script = "wait 0.5", .seed = 1}, dir.path());
+//     ASSERT_EQ(run.exitCode, 0) << run.error;
+//     EXPECT_EQ(run.text(11, 35, 9), "ALKURAHAT");  // row 11, column 35, 9 characters
+//     EXPECT_EQ(run.colour(11, 35), "1E");          // yellow on blue
+//     EXPECT_EQ(support::countTone(run.sounds, 440.0), 2);
 //     EXPECT_TRUE(support::findSweep(run.sounds, 40, 300, 3).has_value());
 //     support::expectGolden(run, support::fixture("kivo/kivo-seed1-title"));
-//     EXPECT_FALSE(dir.read("kivo.lst").empty());
+//     EXPECT_FALSE(dir.read("kivo.lst").empty());  // a file the game wrote
 //   }
 //
 // Rows and columns count from 1, as the games place their texts. Texts are
