@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -28,10 +29,12 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
-// The running test's name, or nothing outside a test.
+// The running test's name as a file name, or nothing outside a test.
 std::string testName() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return info == nullptr ? std::string() : std::string(info->name());
+  std::string name = info == nullptr ? std::string() : std::string(info->name());
+  std::replace(name.begin(), name.end(), '/', '_');  // a parameterised test's "Name/0"
+  return name;
 }
 
 // Makes a directory current while it lives.
