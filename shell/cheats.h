@@ -1,8 +1,11 @@
-// tarno1's hidden cheats: the codes typed after key 245 at the main waits, and
-// the force keys that replace the dice of a throw.
+// The mechanisms of the dice games' hidden cheats: reading a code typed after
+// key 245, finding it in a game's list, and the force keys that replace the
+// dice of a throw. Each game keeps its own codes, effects and force keys.
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/machine.h"
@@ -13,39 +16,22 @@ namespace shell {
 // The key that starts the code entry ("⌡").
 inline constexpr int kCheatEntryKey = 245;
 
-// What the codes can change in a game of tarno1.
-struct CheatTarget {
-  Wallet& wallet;
-  int& throwsPerTurn;
-  GameFlags& flags;
-  const int (&hiddenDice)[2];  // the dice of the last double-up throw
-};
+// `count` keystrokes as the keyboard delivers them, without echo and with
+// their case unchanged (an extended key counts as its two characters).
+std::string readCode(platform::Machine& machine, int count = 3);
+// The place of the code in the list (compared exactly), or -1.
+int findCode(std::string_view code, std::span<const std::string_view> codes);
 
-// How a code of three characters reads at the first level.
-enum class FirstCode { Other, OldCode, Word };
-FirstCode classifyTarno1First(std::string_view code);
-
-// The second-level code typed after a first-level word, and its effect on
-// the game ("vix" prints the hidden dice only in enterTarno1Cheat).
-enum class SecondCode { None, Throws, Stake, Credit, Unlimited, ShowDice };
-SecondCode classifyTarno1Second(std::string_view code);
-void applyTarno1Second(SecondCode code, CheatTarget& target);
-
-// The whole entry, after key 245 was read: three keystrokes as typed (an
-// extended key counts as its two characters), the old-code message, and for a
-// first-level word three more keystrokes and their effect.
-void enterTarno1Cheat(platform::Machine& machine, CheatTarget& target);
-
-// The force keys of a throw: one digit per effect.
+// A force key: one digit and the dice it gives (0 keeps a die as thrown).
 struct ForceKey {
   char key = 0;
-  // 0 keeps the die as thrown.
   std::array<int, 3> dice = {0, 0, 0};
+  bool setsCheatFlag = true;
 };
-const std::array<ForceKey, 5>& tarno1ForceKeys();
 
-// When `typed` (what the look at the keyboard gave) is a force key, the dice
-// change, the cheat flag is set and true comes back.
-bool applyForceKey(std::string_view typed, int (&dice)[3], GameFlags& flags);
+// When `typed` (what the look at the keyboard gave) is one of the force keys,
+// the dice change, the cheat flag is set if that key sets it, and true comes back.
+bool applyForceKey(std::string_view typed, std::span<const ForceKey> keys, std::span<int, 3> dice,
+                   GameFlags& flags);
 
 }  // namespace shell

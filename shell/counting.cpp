@@ -26,4 +26,15 @@ CountingTune buildCountingTune(const CountingStyle& style, std::int64_t amount, 
   return tune;
 }
 
+CountStep::CountStep(platform::Machine& machine, const CountingStyle& style, std::int64_t amount,
+                     const Settings& settings)
+    : machine_(machine),
+      sounds_(settings.sounds),
+      tune_(buildCountingTune(style, amount, settings.countSpeed)) {}
+
+void CountStep::operator()() const {
+  if (sounds_) machine_.play(tune_.tick);
+  machine_.play(tune_.pause);
+}
+
 }  // namespace shell

@@ -7,8 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/machine.h"
+#include "shell/types.h"
+
 namespace shell {
 
+// The pause is "mfmst", the tempo (baseTempo + tempoPerSpeed x count speed,
+// as number text with its leading blank or as bare digits), firstRest, and
+// the extra rests "p64" k times. For example the dice shell's count is
+// {"mfmst250o4l64 f", 200, 10, true, " p64", 90}.
 struct CountingStyle {
   std::string_view tick;                // played as given, when sounds are on
   int baseTempo = 200;                  // tempo of the pause at count speed 0
@@ -23,15 +30,6 @@ struct CountingTune {
   std::string pause;
 };
 
-// The tarno1 count (and the dice shell's win presentation and payout).
-inline constexpr CountingStyle kTarno1Counting{"mfmst250o4l64 f", 200, 10, true, " p64", 90};
-// tarno2: a fixed tempo, rests from 100 / amount.
-inline constexpr CountingStyle kTarno2Counting{"mfmst250o4l64 f", 200, 0, false, " p64", 100};
-// tarno3: the player's side and the computer's side.
-inline constexpr CountingStyle kTarno3PlayerCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 90};
-inline constexpr CountingStyle kTarno3ComputerCounting{
-    "mfmst250o4l64 c", 210, 0, false, " p64", 90};
-
 inline constexpr int kMaxExtraRests = 75;
 
 // The extra rests of the pause: round(numerator / amount) - count speed,
@@ -40,5 +38,19 @@ inline constexpr int kMaxExtraRests = 75;
 int countingExtraRests(const CountingStyle& style, std::int64_t amount, int countSpeed);
 
 CountingTune buildCountingTune(const CountingStyle& style, std::int64_t amount, int countSpeed);
+
+// One step of a count, built when the count starts from the amount and the
+// settings of that moment: the tick when sounds are on, then always the pause.
+class CountStep {
+ public:
+  CountStep(platform::Machine& machine, const CountingStyle& style, std::int64_t amount,
+            const Settings& settings);
+  void operator()() const;
+
+ private:
+  platform::Machine& machine_;
+  bool sounds_ = true;
+  CountingTune tune_;
+};
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "platform/numtext.h"
+
 namespace shell {
 
 namespace {
@@ -120,30 +122,6 @@ void letterO(platform::Screen& screen, int colour) {
   screen.fillBox(510, kUpperCy, 520, kLowerCy, colour);
 }
 
-constexpr int kDigitColour = 11;
-
-void digitOne(platform::Screen& screen) {
-  screen.fillBox(590, 20, 600, 110, kDigitColour);
-  screen.line(590, 20, 570, 40, kDigitColour);
-  screen.line(570, 40, 600, 40, kDigitColour);
-  screen.paint(580, 35, kDigitColour);
-}
-
-void digitTwo(platform::Screen& screen) {
-  screen.fillBox(550, 20, 620, 30, kDigitColour);
-  screen.fillBox(610, 30, 620, 60, kDigitColour);
-  screen.fillBox(550, 60, 620, 70, kDigitColour);
-  screen.fillBox(550, 70, 560, 110, kDigitColour);
-  screen.fillBox(550, 100, 620, 110, kDigitColour);
-}
-
-void digitThree(platform::Screen& screen) {
-  screen.fillBox(550, 20, 620, 30, kDigitColour);
-  screen.fillBox(610, 20, 620, 110, kDigitColour);
-  screen.fillBox(550, 60, 620, 70, kDigitColour);
-  screen.fillBox(550, 100, 620, 110, kDigitColour);
-}
-
 }  // namespace
 
 void drawDie(platform::Screen& screen, int x, int y, int value, DieColours colours) {
@@ -165,28 +143,17 @@ void drawDie(platform::Screen& screen, int x, int y, int value, DieColours colou
   }
 }
 
-void drawTitleLogo(platform::Screen& screen, int gameNumber) {
-  // tarno2 is blue, tarno1 and tarno3 red.
-  const int dark = gameNumber == 2 ? 1 : 4;
-  const int bright = gameNumber == 2 ? 9 : 12;
-  letterT(screen, dark);
-  letterA(screen, bright);
-  letterR(screen, dark);
-  letterN(screen, bright);
-  letterO(screen, dark);
-  switch (gameNumber) {
-    case 1:
-      digitOne(screen);
-      break;
-    case 2:
-      digitTwo(screen);
-      break;
-    case 3:
-      digitThree(screen);
-      break;
-    default:
-      break;
-  }
+void drawTitleLogo(platform::Screen& screen, const LogoLook& look) {
+  letterT(screen, look.letterColours[0]);
+  letterA(screen, look.letterColours[1]);
+  letterR(screen, look.letterColours[2]);
+  letterN(screen, look.letterColours[3]);
+  letterO(screen, look.letterColours[4]);
+  drawPieces(screen, look.digit);
+}
+
+int throwDie(platform::Machine& machine) {
+  return 1 + static_cast<int>(platform::basicInt(6 * machine.rnd()));
 }
 
 }  // namespace shell

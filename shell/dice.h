@@ -1,12 +1,20 @@
 // The dice and the title logo of the dice games, drawn on the graphics screen.
 #pragma once
 
+#include <array>
+#include <span>
+
+#include "platform/machine.h"
 #include "platform/screen.h"
+#include "shell/pieces.h"
 
 namespace shell {
 
-// A die's fill colour and frame colour (tarno1 4 and 12, tarno2 1 and 9,
-// tarno3 the caller's c and c + 8).
+// One die thrown: 1 + the whole part of 6 x a random number.
+int throwDie(platform::Machine& machine);
+
+// A die's fill colour and frame colour (the frame is the bright version of
+// the fill, fill + 8).
 struct DieColours {
   int fill = 4;
   int frame = 12;
@@ -16,8 +24,13 @@ struct DieColours {
 // x ... x+85 and y-10 ... y+60. Values other than 1-6 draw the body without pips.
 void drawDie(platform::Screen& screen, int x, int y, int value, DieColours colours);
 
-// The big title logo of tarno1, tarno2 or tarno3 (gameNumber 1, 2 or 3):
-// the word in five block letters and the game's digit, within y 20-110.
-void drawTitleLogo(platform::Screen& screen, int gameNumber);
+// The big title logo: the title word in five block letters within y 20-110
+// (x 100-160, 175-265, 270-345, 350-425, 420-530), each in its colour, and
+// the game's digit within x 550-620, given as pieces by the game.
+struct LogoLook {
+  std::array<int, 5> letterColours{};
+  std::span<const Piece> digit;
+};
+void drawTitleLogo(platform::Screen& screen, const LogoLook& look);
 
 }  // namespace shell

@@ -10,9 +10,9 @@ namespace shell {
 inline constexpr const char* kInstructionsFile = "ohjeet.txt";
 
 struct SectionFormat {
-  std::string_view tag;        // "TARNO1": a line starting with it opens the section
-  std::string_view endLine;    // "LOPPU" (tumpa: "@LOPPU"): a line starting with it ends it
-  std::string_view pageBreak;  // "@VOITJAKO" for tumpa, empty otherwise
+  std::string_view tag;        // the game's tag: a line starting with it opens the section
+  std::string_view endLine;    // "LOPPU" or the game's own: a line starting with it ends it
+  std::string_view pageBreak;  // a line starting with it ends a page; empty for none
 };
 
 struct Section {

@@ -6,21 +6,18 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "shell/pieces.h"
 
 namespace shell {
 
-struct Outline {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
-};
-
 // What differs from one dice game to another.
 struct InstructionsViewerValues {
-  std::string_view tag;    // the section marker, "TARNO1"
-  std::string_view title;  // CP437, "TARNO 1 OHJEET"
+  std::string_view tag;    // the section marker of the game
+  std::string_view title;  // CP437, at row 2 in colour 12
   int titleCol = 35;
   int lineCol = 8;
   std::vector<int> lineColours;  // used in turn, line after line
-  std::vector<Outline> closingBox;
+  std::vector<Piece> closingBox;
   int promptRow = 22;
   int promptColour = 14;
 };
@@ -29,10 +26,6 @@ struct InstructionsViewerValues {
 // pages, each closed by the prompt and a key.
 inline constexpr int kInstructionsFirstRow = 4;
 inline constexpr int kInstructionsLastRow = 21;
-
-const InstructionsViewerValues& tarno1InstructionsViewer();
-const InstructionsViewerValues& tarno2InstructionsViewer();
-const InstructionsViewerValues& tarno3InstructionsViewer();
 
 // Shows the section and waits for one key. A missing file, section or end
 // line shows what was found (perhaps nothing) and closes as usual.

@@ -1,4 +1,5 @@
-// The player's name, typed before each game of tarno1.
+// The long player name of the 50-best list, typed before each game in a
+// framed field on rows 22-23.
 #pragma once
 
 #include <array>

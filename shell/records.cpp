@@ -2,21 +2,20 @@
 
 #include <cmath>
 
-#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 
 namespace shell {
 
-using namespace platform::literals;
-
-RecordList::RecordList(int places) : entries_(static_cast<std::size_t>(places > 0 ? places : 1)) {
+RecordList::RecordList(int places, std::string defaultName)
+    : entries_(static_cast<std::size_t>(places > 0 ? places : 1)),
+      defaultName_(std::move(defaultName)) {
   clear();
   ownPlace_ = this->places() + 1;
 }
 
 void RecordList::clear() {
-  for (auto& entry : entries_) entry = {std::string("Varkonus Softus"_cp), kEmptyScore};
+  for (auto& entry : entries_) entry = {defaultName_, kEmptyScore};
 }
 
 int RecordList::insert(std::string name, Money score) {

@@ -27,9 +27,10 @@ class RecordList {
  public:
   static constexpr Money kEmptyScore = -1000;
 
-  explicit RecordList(int places = 50);
+  // A list of `places` places, each empty: the default name with -1000.
+  RecordList(int places, std::string defaultName);
 
-  // Every place becomes "Varkonus Softus" with -1000.
+  // Every place becomes empty again.
   void clear();
   // Puts the entry at the first place whose score is lower (an equal score
   // goes below the entries that have it; the last place drops out). Returns
@@ -44,6 +45,7 @@ class RecordList {
 
  private:
   std::vector<RecordEntry> entries_;
+  std::string defaultName_;
   int ownPlace_ = 0;
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "games/tarno1/stats.h"
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/dice.h"
 #include "shell/game_log.h"
-#include "shell/settings_overlay.h"
 
 namespace tarno1 {
 
@@ -54,14 +54,14 @@ void recordGame(EndState& s) {
   s.session.stats.totalPlaySeconds += seconds;
   // A log that cannot be written is skipped; the game goes on.
   shell::appendGameLog({s.game.playerName, seconds, s.machine.timeOfDay(), s.machine.date(),
-                        s.result, s.game.flags.cheatFlag, "TAR1"});
+                        s.result, s.game.flags.cheatFlag, kLogTag});
 }
 
 void drawLowerPart(EndState& s) {
   auto& screen = s.machine.screen();
   // Before the first throw the dice hold 0 and show the body without pips.
-  shell::drawDie(screen, 40, 40, s.game.dice[0], {4, 12});
-  shell::drawDie(screen, 500, 40, s.game.dice[1], {4, 12});
+  shell::drawDie(screen, 40, 40, s.game.dice[0], kDieColours);
+  shell::drawDie(screen, 500, 40, s.game.dice[1], kDieColours);
   screen.box(165, 234, 462, 254, 3);
   screen.box(166, 235, 461, 253, 15);
   screen.box(167, 236, 460, 252, 11);
@@ -149,8 +149,7 @@ EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game
       case 'k':
         return EndChoice::NewGame;
       case 'a':
-        shell::openSettings(machine, session.settings,
-                            {"TARNON ASETUKSET"_cp, game.lastWin, session.stats.doubleUpsStarted});
+        openSettingsBox(machine, session, game);
         break;
       case 't':
         s.listOn = false;

@@ -1,6 +1,6 @@
 #include "games/tarno1/farewell.h"
 
-#include "games/tarno1/startup.h"
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 
 namespace tarno1 {

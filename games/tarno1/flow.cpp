@@ -5,6 +5,7 @@
 #include "games/tarno1/game.h"
 #include "games/tarno1/startup.h"
 #include "games/tarno1/title.h"
+#include "games/tarno1/values.h"
 #include "shell/name_entry.h"
 #include "shell/records.h"
 
@@ -38,7 +39,7 @@ void playFromTitle(platform::Machine& machine, Session& session, shell::RecordLi
 void runTarno1(platform::Machine& machine) {
   machine.randomize();
   if (!runStartupCheck(machine)) return;
-  shell::RecordList records;
+  shell::RecordList records(kRecordPlaces, std::string(emptyPlaceName()));
   shell::loadRecordList(machine.screen(), records, kRecordsFile);
   machine.setNumLock(true);
   Session session;

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "games/tarno1/cheats.h"
 #include "games/tarno1/rules.h"
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/cheats.h"
@@ -12,6 +14,7 @@
 #include "shell/double_up.h"
 #include "shell/main_screen.h"
 #include "shell/settings_overlay.h"
+#include "shell/tone_sweep.h"
 #include "shell/wallet.h"
 
 namespace tarno1 {
@@ -21,18 +24,27 @@ using shell::PanelMode;
 
 namespace {
 
-constexpr shell::DieColours kDieColours{4, 12};
 constexpr int kTableColour = 14;
 constexpr int kHighlightColour = 12;
 
 // What a wait or a turn leads to.
 enum class Next { Idle, NoWin, DoubleLost, Turn, End, NewGameTitle, NewGameName };
 
-struct Table {
+// A game being played: the machine, the program run and the game. It is
+// also what the win routines draw the main screen through.
+struct GameRun final : shell::WinHost {
+  GameRun(platform::Machine& m, Session& s, Game& g) : machine(m), session(s), game(g) {}
   platform::Machine& machine;
   Session& session;
   Game& game;
   platform::Screen& screen() { return machine.screen(); }
+
+  void drawFrame(shell::FrameStyle style) override;
+  void drawTexts(PanelMode mode) override;
+  void openSettings() override { openSettingsBox(machine, session, game); }
+  void winShown(shell::Money amount) override { session.stats.marksWon += amount; }
+  void doubleUpStarted() override { session.stats.doubleUpsStarted += 1; }
+  void doubleUpWon() override { session.stats.doubleUpsWon += 1; }
 };
 
 void writeWinLine(platform::Screen& screen, const WinLine& line, shell::Money stake, int colour) {
@@ -44,57 +56,45 @@ void writeWinTable(platform::Screen& screen, shell::Money stake) {
   for (const WinLine& line : winTable()) writeWinLine(screen, line, stake, kTableColour);
 }
 
-void drawTexts(Table& t, PanelMode mode) {
-  shell::drawMainTexts(t.screen(), shell::tarno1MainScreen(), mode, t.game.wallet,
-                       t.game.throwsPerTurn,
-                       [&t] { writeWinTable(t.screen(), t.game.wallet.stake); });
+void GameRun::drawFrame(shell::FrameStyle style) {
+  shell::drawFrame(screen(), mainScreen().frame, style);
 }
 
-void openSettings(Table& t) {
-  shell::SettingsOverlayValues values;
-  values.title = "TARNON ASETUKSET"_cp;
-  values.lastWin = t.game.lastWin;
-  values.doubleUpsStarted = t.session.stats.doubleUpsStarted;
-  shell::openSettings(t.machine, t.session.settings, values);
+void GameRun::drawTexts(PanelMode mode) {
+  shell::drawPanel(screen(), mainScreen(), mode, game.wallet, game.throwsPerTurn);
+  if (kWinTableModes.has(mode)) writeWinTable(screen(), game.wallet.stake);
 }
 
-int throwDie(platform::Machine& machine) {
-  return 1 + static_cast<int>(platform::basicInt(6 * machine.rnd()));
-}
-
-void stakeKey(Table& t) {
+void stakeKey(GameRun& t) {
   static constexpr std::string_view kNotes[5] = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
                                                  "t200l16o4a+", "t200l16o5c"};
   shell::Wallet& wallet = t.game.wallet;
   shell::stakeKey(wallet);
   if (t.session.settings.sounds && wallet.stake >= 1 && wallet.stake <= 5)
     t.machine.play(kNotes[wallet.stake - 1]);
-  t.screen().print(2, 30, "PANOS"_cp, 9);
-  t.screen().print(2, 38, platform::numText(wallet.stake), 14);
+  shell::drawStake(t.screen(), mainScreen().wallet, wallet);
   writeWinTable(t.screen(), wallet.stake);
 }
 
-void throwsKey(Table& t) {
+void throwsKey(GameRun& t) {
   t.game.throwsPerTurn = nextThrowsPerTurn(t.game.throwsPerTurn);
-  t.screen().print(
-      19, 63, std::string("Heittoja : "_cp) + platform::numText(std::int64_t{t.game.throwsPerTurn}),
-      5);
+  shell::drawThrows(t.screen(), mainScreen(), t.game.throwsPerTurn);
   if (t.session.settings.sounds) t.machine.sound(40, 0.05);
 }
 
-void cheatEntry(Table& t) {
-  shell::CheatTarget target{t.game.wallet, t.game.throwsPerTurn, t.game.flags, t.game.hiddenDice};
-  shell::enterTarno1Cheat(t.machine, target);
+void cheatEntry(GameRun& t) {
+  CheatTarget target{t.game.wallet, t.game.throwsPerTurn, t.game.flags, t.session.win.hiddenDice};
+  enterCheat(t.machine, target);
 }
 
-Next machineCloses(Table& t) {
+Next machineCloses(GameRun& t) {
   platform::Screen& screen = t.screen();
   screen.setBackground(0);
-  shell::drawFrame(screen, shell::kFrameClosed);
+  t.drawFrame(shell::FrameStyle::Closed);
   screen.print(22, 50, std::string(28, ' '), 0);
   screen.print(22, 50, "AUTOMAATTI SULJETTU"_cp, 12);
   screen.print(23, 44, "Rahat loppuivat.  Paina jotain"_cp, 8);
-  drawTexts(t, PanelMode::Closed);
+  t.drawTexts(PanelMode::Closed);
   if (t.session.settings.music) t.machine.play("mnmbt200o2l16b>e<b>e<b>e<l2b..l2gl4f+el2dl1e");
   t.machine.waitKey();
   return Next::End;
@@ -104,7 +104,7 @@ Next machineCloses(Table& t) {
 // is where "+" leads from this wait. The stake and throws keys hand over to the
 // Idle wait's keys (without drawing it), so "+" then leads to the title screen;
 // after a code the Idle wait is drawn again, whichever wait it was typed at.
-Next commandKeys(Table& t, Next plusKey) {
+Next commandKeys(GameRun& t, Next plusKey) {
   for (;;) {
     const int key = t.machine.waitKey();
     switch (key) {
@@ -126,7 +126,7 @@ Next commandKeys(Table& t, Next plusKey) {
         cheatEntry(t);
         return Next::Idle;
       case 'a':
-        openSettings(t);
+        t.openSettings();
         break;
       default:
         break;
@@ -134,9 +134,9 @@ Next commandKeys(Table& t, Next plusKey) {
   }
 }
 
-Next idleWait(Table& t) {
-  shell::drawFrame(t.screen(), shell::kFrameNormal);
-  drawTexts(t, PanelMode::Idle);
+Next idleWait(GameRun& t) {
+  t.drawFrame(shell::FrameStyle::Normal);
+  t.drawTexts(PanelMode::Idle);
   const int throws = t.game.throwsPerTurn;
   // Deliberate: the warning is only ever written here; it stays on the screen
   // (also at 30 and more) until the next turn blanks its row.
@@ -148,16 +148,16 @@ Next idleWait(Table& t) {
   return commandKeys(t, Next::NewGameTitle);
 }
 
-Next noWinWait(Table& t) {
-  drawTexts(t, PanelMode::NoWin);
+Next noWinWait(GameRun& t) {
+  t.drawTexts(PanelMode::NoWin);
   if (t.game.wallet.credit <= 0 && t.game.wallet.winnings <= 0) return machineCloses(t);
   return commandKeys(t, Next::NewGameName);
 }
 
-Next doubleLostWait(Table& t) {
+Next doubleLostWait(GameRun& t) {
   if (t.game.wallet.total() <= 0) return machineCloses(t);
   t.screen().print(6, 28, std::string(28, ' '), 0);
-  drawTexts(t, PanelMode::DoubleLost);
+  t.drawTexts(PanelMode::DoubleLost);
   t.screen().fillBox(200, 175, 450, 200, 0);
   return commandKeys(t, Next::NewGameTitle);
 }
@@ -174,13 +174,13 @@ void cupAnimation(platform::Screen& screen) {
   }
 }
 
-void patternSound(platform::Machine& machine, WinClass winClass) {
+void patternSound(platform::Machine& machine, const shell::Settings& settings, WinClass winClass) {
   switch (winClass) {
     case WinClass::SixSixSix:
-      for (int f = 50; f <= 2700; f += 120) machine.sound(f, f / 5000.0);
+      shell::playSweep(machine, settings, {50, 2700, 120, 5000.0, 0.0, shell::Obeys::Sounds});
       break;
     case WinClass::ThreeEqual:
-      for (int f = 200; f <= 500; f += 70) machine.sound(f, f / 1000.0);
+      shell::playSweep(machine, settings, {200, 500, 70, 1000.0, 0.0, shell::Obeys::Sounds});
       break;
     case WinClass::SixSixAny:
       machine.sound(500, 0.5);
@@ -196,19 +196,10 @@ void patternSound(platform::Machine& machine, WinClass winClass) {
   }
 }
 
-Next presentTurnWin(Table& t) {
-  shell::WinContext context{t.machine,
-                            t.session.settings,
-                            t.session.stats,
-                            t.game.flags,
-                            t.game.wallet,
-                            t.game.turnWin,
-                            t.game.doubled,
-                            t.session.remarkColourStep,
-                            t.game.hiddenDice,
-                            [&t](PanelMode mode) { drawTexts(t, mode); },
-                            [&t] { openSettings(t); }};
-  switch (shell::presentWin(context, shell::tarno1DoubleUp())) {
+Next presentTurnWin(GameRun& t) {
+  shell::WinContext context{t.machine,     doubleUpLook(), t, t.session.settings, t.game.flags,
+                            t.game.wallet, t.session.win};
+  switch (shell::presentWin(context)) {
     case shell::WinOutcome::Collected:
       return Next::Idle;
     case shell::WinOutcome::Lost:
@@ -219,23 +210,24 @@ Next presentTurnWin(Table& t) {
   return Next::End;
 }
 
-Next playTurn(Table& t) {
+Next playTurn(GameRun& t) {
   platform::Machine& machine = t.machine;
   platform::Screen& screen = t.screen();
   Game& game = t.game;
   shell::Wallet& wallet = game.wallet;
   shell::RunStats& stats = t.session.stats;
 
-  shell::drawFrame(screen, shell::kFrameNormal);
-  game.doubled = false;
-  drawTexts(t, PanelMode::Throwing);
+  shell::WinState& win = t.session.win;
+  t.drawFrame(shell::FrameStyle::Normal);
+  win.doubled = false;
+  t.drawTexts(PanelMode::Throwing);
   screen.print(21, 65, std::string(10, ' '), 0);
   screen.print(22, 65, std::string(13, ' '), 0);
   screen.print(17, 30, std::string(40, ' '), 0);
   screen.print(23, 45, std::string(25, ' '), 0);
   screen.print(19, 30, std::string(33, ' '), 0);
   screen.print(11, 25, std::string(30, ' '), 0);
-  game.turnWin = 0;
+  win.turnWin = 0;
   int throwCounter = 0;
 
   screen.fillBox(210, 95, 495, 185, 0);
@@ -246,18 +238,18 @@ Next playTurn(Table& t) {
     writeWinTable(screen, wallet.stake);
     if (wallet.total() > kMachineLimit) return Next::End;
     if (wallet.credit <= 0 && wallet.winnings <= 0) {
-      if (game.turnWin > 0) break;
+      if (win.turnWin > 0) break;
       return machineCloses(t);
     }
     shell::takeStakeCreditFirst(wallet);
     stats.marksStaked += wallet.stake;
 
-    for (int& die : game.dice) die = throwDie(machine);
-    shell::drawStatusLine(screen, wallet);
+    for (int& die : game.dice) die = shell::throwDie(machine);
+    shell::drawWallet(screen, mainScreen().wallet, wallet);
 
     const std::string key = machine.inkey();
-    shell::applyForceKey(key, game.dice, game.flags);
-    if (key == "a") openSettings(t);
+    shell::applyForceKey(key, forceKeys(), game.dice, game.flags);
+    if (key == "a") t.openSettings();
 
     shell::drawDie(screen, 210, 110, game.dice[0], kDieColours);
     shell::drawDie(screen, 310, 110, game.dice[1], kDieColours);
@@ -265,10 +257,10 @@ Next playTurn(Table& t) {
     stats.throws += 1;
 
     const WinClass winClass = findPattern(game.dice[0], game.dice[1], game.dice[2]);
-    const shell::Money win = throwWin(winClass, wallet.stake);
+    const shell::Money throwWon = throwWin(winClass, wallet.stake);
     if (winClass != WinClass::None) {
-      if (t.session.settings.sounds) patternSound(machine, winClass);
-      game.turnWin += win;
+      if (t.session.settings.sounds) patternSound(machine, t.session.settings, winClass);
+      win.turnWin += throwWon;
       stats.winningThrows += 1;
     }
     throwCounter += 1;
@@ -278,24 +270,29 @@ Next playTurn(Table& t) {
     if (const auto line = winLineOf(winClass))
       writeWinLine(screen, *line, wallet.stake, kHighlightColour);
     machine.pause(t.session.settings.pauseTenths / 10.0);
-    if (winClass != WinClass::None) game.lastWin = win;
+    if (winClass != WinClass::None) game.lastWin = throwWon;
   }
-  if (game.turnWin > 0) return presentTurnWin(t);
+  if (win.turnWin > 0) return presentTurnWin(t);
   return Next::NoWin;
 }
 
 }  // namespace
 
+void openSettingsBox(platform::Machine& machine, Session& session, const Game& game) {
+  shell::openSettings(machine, session.settings, settingsLook(),
+                      {game.lastWin, session.stats.doubleUpsStarted});
+}
+
 GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
   game.wallet = shell::Wallet{session.startMoney, 0, 1};
   game.throwsPerTurn = 1;
-  game.turnWin = 0;
-  game.doubled = false;
+  session.win.turnWin = 0;
+  session.win.doubled = false;
   machine.sound(40, 40.0 / 15.0);
   machine.screen().clear();
   machine.screen().setBackground(session.settings.background);
 
-  Table t{machine, session, game};
+  GameRun t{machine, session, game};
   Next next = Next::Idle;
   for (;;) {
     switch (next) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "shell/double_up.h"
 #include "shell/types.h"
 
 namespace tarno1 {
@@ -14,7 +15,9 @@ struct Session {
   shell::Settings settings;  // count speed 2 by default
   shell::RunStats stats;
   shell::Money startMoney = 50;  // "ALKURAHAT", 5-200 in steps of 5
-  int remarkColourStep = 0;      // the payout remark's colour step, kept between payouts
+  // The win of the current turn; its remark colour step is kept between
+  // payouts, the rest starts again at each title screen and turn.
+  shell::WinState win;
 };
 
 // Lives for one game (reset at the title screen and at game start).
@@ -24,11 +27,8 @@ struct Game {
   int throwsPerTurn = 1;
   int dice[3] = {0, 0, 0};  // the last throw; 0 before the first throw
   shell::Money lastWin = 0;
-  std::string playerName;      // CP437, upper case, up to 23 characters
-  double startTime = 0.0;      // seconds since midnight when the title screen was built
-  shell::Money turnWin = 0;    // the win of the current turn, at stake in the double-up
-  bool doubled = false;        // the turn win has been doubled at least once
-  int hiddenDice[2] = {0, 0};  // the two dice of the latest double-up throw
+  std::string playerName;  // CP437, upper case, up to 23 characters
+  double startTime = 0.0;  // seconds since midnight when the title screen was built
 };
 
 // How a game left its main loop.
@@ -37,6 +37,9 @@ enum class GameEnd {
   NewGameTitle,  // "+" at the Idle or DoubleLost wait: back to the title screen, nothing recorded
   NewGameName,   // "+" at the NoWin wait: name entry for a new game with the same start money
 };
+
+// The settings box over the current screen, its tips from the game.
+void openSettingsBox(platform::Machine& machine, Session& session, const Game& game);
 
 // Game start (credit = start money, winnings 0, stake 1, throws 1, the start
 // tone, a cleared screen) and the main loop until the game ends.

@@ -1,5 +1,6 @@
 #include "games/tarno1/startup.h"
 
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/game_log.h"

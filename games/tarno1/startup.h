@@ -6,8 +6,6 @@
 
 namespace tarno1 {
 
-inline constexpr const char* kRecordsFile = "tarenk1.lst";
-
 // True when the program may go on to the title screen. Otherwise the
 // missing-file message is shown, the failure tone has sounded and the cursor
 // stands at row 17, column 2.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/dice.h"
 #include "shell/instructions_viewer.h"
-#include "shell/settings_overlay.h"
 
 namespace tarno1 {
 
@@ -17,6 +17,7 @@ namespace {
 void buildTitleScreen(platform::Machine& machine, Session& session, Game& game) {
   // A new game starts here: its clock, its flags and its dice.
   game = Game{};
+  session.win = shell::WinState{.remarkStep = session.win.remarkStep};
   game.startTime = machine.timer();
   session.settings.cursorRow = 11;
 
@@ -24,8 +25,8 @@ void buildTitleScreen(platform::Machine& machine, Session& session, Game& game) 
   screen.setMode(platform::ScreenMode::Graphics);
   screen.setBackground(session.settings.background);
   screen.clear();
-  shell::drawTitleLogo(screen, 1);
-  for (int x : {190, 290, 390}) shell::drawDie(screen, x, 220, 6, {4, 12});
+  shell::drawTitleLogo(screen, logoLook());
+  for (int x : {190, 290, 390}) shell::drawDie(screen, x, 220, 6, kDieColours);
   screen.print(13, 20, "Versio 1.25", 3);
   screen.print(10, 31, "╔═══════════════════╗"_cp, 11);
   screen.print(11, 31, "║                   ║"_cp, 11);
@@ -48,11 +49,10 @@ void showTitleScreen(platform::Machine& machine, Session& session, Game& game) {
     const char c = static_cast<char>(platform::lowerKey(key[0]));
     if (c == '\r' || c == 27) return;
     if (c == 'o') {
-      shell::showInstructions(machine, shell::tarno1InstructionsViewer());
+      shell::showInstructions(machine, instructionsViewer());
       buildTitleScreen(machine, session, game);
     } else if (c == 'a') {
-      shell::openSettings(machine, session.settings,
-                          {"TARNON ASETUKSET"_cp, game.lastWin, session.stats.doubleUpsStarted});
+      openSettingsBox(machine, session, game);
     } else if (c == '4' || c == '6') {
       session.startMoney += c == '4' ? -5 : 5;
       session.startMoney = std::clamp<shell::Money>(session.startMoney, 5, 200);

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::writeFile(kListFile, bytes);
 
   platform::Screen screen;
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   list.insert("EDELLINEN", 123456);  // an earlier list is replaced by the file's
   shell::loadRecordList(screen, list, kListFile);
   const std::vector<std::string> lines = restoredLines(bytes);
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> saved;
   FUZZ_CHECK(platform::readAllLines(kListFile, saved));
   FUZZ_CHECK(saved.size() == 50);
-  shell::RecordList reloaded;
+  shell::RecordList reloaded(50, "Varkonus Softus");
   shell::loadRecordList(screen, reloaded, kListFile);
   for (int place = 1; place <= 50; ++place) FUZZ_CHECK(reloaded.at(place) == list.at(place));
   return 0;

@@ -1,3 +1,5 @@
+// The cheat mechanisms: finding a typed code in a game's list and the force
+// keys of a game's table.
 #include "shell/cheats.h"
 
 #include <gtest/gtest.h>
@@ -7,109 +9,36 @@
 namespace shell {
 namespace {
 
-TEST(Tarno1Codes, FirstLevelIsExactAndCaseSensitive) {
-  const std::pair<const char*, FirstCode> cases[] = {
-      {"xir", FirstCode::OldCode}, {"wuf", FirstCode::OldCode}, {"jyx", FirstCode::OldCode},
-      {"zev", FirstCode::OldCode}, {"qox", FirstCode::OldCode}, {"b-q", FirstCode::Word},
-      {"fyv", FirstCode::Word},    {"gez", FirstCode::Word},    {"hox", FirstCode::Word},
-      {"jiq", FirstCode::Word},    {"XIR", FirstCode::Other},   {"FYV", FirstCode::Other},
-      {"wyk", FirstCode::Other},   {"abc", FirstCode::Other},
-  };
-  for (const auto& [code, expected] : cases) EXPECT_EQ(classifyTarno1First(code), expected) << code;
+TEST(CheatCodes, FoundExactlyAndCaseSensitive) {
+  constexpr std::string_view codes[] = {"xir", "wuf", "jyx"};
+  EXPECT_EQ(findCode("xir", codes), 0);
+  EXPECT_EQ(findCode("jyx", codes), 2);
+  EXPECT_EQ(findCode("XIR", codes), -1);
+  EXPECT_EQ(findCode("xi", codes), -1);
   // An extended key counts as its two characters: 0 and the scan code.
-  EXPECT_EQ(classifyTarno1First(std::string("\0Hx", 3)), FirstCode::Other);
+  EXPECT_EQ(findCode(std::string("\0Hx", 3), codes), -1);
 }
 
-struct SecondCase {
-  const char* code;
-  Money credit, stake;
-  int throws;
-  GameFlags flags;
-};
-
-TEST(Tarno1Codes, SecondLevelEffectsAndFlags) {
-  const SecondCase cases[] = {
-      {"wyk", 50, 1, 6, {false, false, false}},  // throws + 5, no flag
-      {"zuj", 50, 6, 1, {true, false, false}},  {"qaf", 150, 1, 1, {true, false, false}},
-      {"xet", 50, 1, 1, {true, true, false}},   {"vix", 50, 1, 1, {true, false, true}},
-      {"ZUJ", 50, 1, 1, {false, false, false}},  // upper case does nothing
-      {"xir", 50, 1, 1, {false, false, false}},  // an old code is no second-level code
-  };
-  for (const SecondCase& c : cases) {
-    SCOPED_TRACE(c.code);
-    Wallet wallet{50, 0, 1};
-    int throws = 1;
-    GameFlags flags;
-    const int hidden[2] = {3, 4};
-    CheatTarget target{wallet, throws, flags, hidden};
-    applyTarno1Second(classifyTarno1Second(c.code), target);
-    EXPECT_EQ(wallet.credit, c.credit);
-    EXPECT_EQ(wallet.stake, c.stake);
-    EXPECT_EQ(throws, c.throws);
-    EXPECT_EQ(flags.cheatFlag, c.flags.cheatFlag);
-    EXPECT_EQ(flags.unlimitedFlag, c.flags.unlimitedFlag);
-    EXPECT_EQ(flags.showDiceFlag, c.flags.showDiceFlag);
-  }
-}
-
-TEST(Tarno1Codes, TogglingOffKeepsTheCheatFlag) {
-  for (const char* code : {"xet", "vix"}) {
-    Wallet wallet;
-    int throws = 1;
-    GameFlags flags;
-    const int hidden[2] = {0, 0};
-    CheatTarget target{wallet, throws, flags, hidden};
-    applyTarno1Second(classifyTarno1Second(code), target);
-    applyTarno1Second(classifyTarno1Second(code), target);
-    EXPECT_FALSE(flags.unlimitedFlag) << code;
-    EXPECT_FALSE(flags.showDiceFlag) << code;
-    EXPECT_TRUE(flags.cheatFlag) << code;
-  }
-}
-
-TEST(ForceKeys, ReplaceDiceAndSetTheCheatFlag) {
+TEST(ForceKeys, OnlyFlaggedKeysSetTheCheatFlag) {
+  // One side's keys set the flag, the other side's keep the game clean.
+  constexpr ForceKey keys[] = {{'1', {6, 6, 6}}, {'4', {0, 0, 6}, false}};
   struct Case {
     std::string_view typed;
     int after[3];
-    bool applied;
+    bool applied, flagged;
   } const cases[] = {
-      {"1", {6, 6, 6}, true},
-      {"2", {2, 2, 2}, true},
-      {"3", {6, 6, 5}, true},
-      {"7", {3, 2, 1}, true},
-      {"9", {1, 4, 6}, true},
-      {"", {1, 4, 5}, false},
-      {"a", {1, 4, 5}, false},
-      {"4", {1, 4, 5}, false},
-      {"6", {1, 4, 5}, false},
-      {"8", {1, 4, 5}, false},
-      {"5", {1, 4, 5}, false},
-      {std::string_view("\0"
-                        "1",
-                        2),
-       {1, 4, 5},
-       false},
+      {"1", {6, 6, 6}, true, true},    {"4", {1, 4, 6}, true, false},
+      {"2", {1, 4, 5}, false, false},  {"", {1, 4, 5}, false, false},
+      {"14", {1, 4, 5}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     int dice[3] = {1, 4, 5};
     GameFlags flags;
-    EXPECT_EQ(applyForceKey(c.typed, dice, flags), c.applied);
-    EXPECT_EQ(flags.cheatFlag, c.applied);
+    EXPECT_EQ(applyForceKey(c.typed, keys, dice, flags), c.applied);
+    EXPECT_EQ(flags.cheatFlag, c.flagged);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(dice[i], c.after[i]);
   }
-}
-
-TEST(ForceKeys, OneDigitPerEffectAndNotTheSettingsKey) {
-  // During a throw the keyboard is looked at once: "a" opens the settings,
-  // every other key is a force key or nothing.
-  std::string digits;
-  for (const ForceKey& force : tarno1ForceKeys()) {
-    EXPECT_TRUE(force.key >= '0' && force.key <= '9') << force.key;
-    EXPECT_EQ(digits.find(force.key), std::string::npos) << force.key;
-    digits.push_back(force.key);
-  }
-  EXPECT_EQ(digits.size(), 5u);
 }
 
 }  // namespace

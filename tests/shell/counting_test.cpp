@@ -12,6 +12,12 @@ namespace {
 
 // A click on a higher note and a tempo written straight before its rest.
 constexpr shell::CountingStyle kClickCounting{"mfmst250o5l64 c", 200, 10, true, "p64", 90};
+// The dice games' counts: the dice shell's, a fixed tempo with rests from 100 /
+// amount, and a duel's two sides.
+constexpr shell::CountingStyle kDiceShell{"mfmst250o4l64 f", 200, 10, true, " p64", 90};
+constexpr shell::CountingStyle kTargetSum{"mfmst250o4l64 f", 200, 0, false, " p64", 100};
+constexpr shell::CountingStyle kDuelPlayer{"mfmst250o4l64 f", 200, 0, false, " p64", 90};
+constexpr shell::CountingStyle kDuelComputer{"mfmst250o4l64 c", 210, 0, false, " p64", 90};
 
 std::string rests(int count) {
   std::string text;
@@ -55,35 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, CountingTune,
     testing::Values(
         // 90 / 12 = 7.5 rounds to 8, less the speed 2: six extra rests.
-        TuneCase{&shell::kTarno1Counting, 12, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(6), 220,
-                 7},
+        TuneCase{&kDiceShell, 12, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(6), 220, 7},
         // 88 extra rests are limited to 75.
-        TuneCase{&shell::kTarno1Counting, 1, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220,
-                 76},
-        TuneCase{&shell::kTarno1Counting, 90, 2, "mfmst250o4l64 f", "mfmst 220 p64", 220, 1},
-        TuneCase{&shell::kTarno1Counting, 500, 5, "mfmst250o4l64 f", "mfmst 250 p64", 250, 1},
+        TuneCase{&kDiceShell, 1, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220, 76},
+        TuneCase{&kDiceShell, 90, 2, "mfmst250o4l64 f", "mfmst 220 p64", 220, 1},
+        TuneCase{&kDiceShell, 500, 5, "mfmst250o4l64 f", "mfmst 250 p64", 250, 1},
         // Halves go to the even neighbour: 2.5 -> 2, 1.5 -> 2, 4.5 -> 4.
-        TuneCase{&shell::kTarno1Counting, 36, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210,
-                 2},
-        TuneCase{&shell::kTarno1Counting, 60, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210,
-                 2},
-        TuneCase{&shell::kTarno1Counting, 20, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(3), 210,
-                 4},
+        TuneCase{&kDiceShell, 36, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210, 2},
+        TuneCase{&kDiceShell, 60, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(1), 210, 2},
+        TuneCase{&kDiceShell, 20, 1, "mfmst250o4l64 f", "mfmst 210 p64" + rests(3), 210, 4},
         TuneCase{&kClickCounting, 12, 2, "mfmst250o5l64 c", "mfmst 220p64" + rests(6), 220, 7},
         TuneCase{&kClickCounting, 3, 4, "mfmst250o5l64 c", "mfmst 240p64" + rests(26), 240, 27},
-        TuneCase{&shell::kTarno2Counting, 1, 3, "mfmst250o4l64 f", "mfmst200 p64" + rests(75), 200,
-                 76},
-        TuneCase{&shell::kTarno2Counting, 30, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
-        TuneCase{&shell::kTarno2Counting, 200, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
-        TuneCase{&shell::kTarno3PlayerCounting, 18, 0, "mfmst250o4l64 f", "mfmst200 p64" + rests(5),
-                 200, 6},
-        TuneCase{&shell::kTarno3ComputerCounting, 18, 5, "mfmst250o4l64 c", "mfmst210 p64", 210, 1},
+        TuneCase{&kTargetSum, 1, 3, "mfmst250o4l64 f", "mfmst200 p64" + rests(75), 200, 76},
+        TuneCase{&kTargetSum, 30, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
+        TuneCase{&kTargetSum, 200, 3, "mfmst250o4l64 f", "mfmst200 p64", 200, 1},
+        TuneCase{&kDuelPlayer, 18, 0, "mfmst250o4l64 f", "mfmst200 p64" + rests(5), 200, 6},
+        TuneCase{&kDuelComputer, 18, 5, "mfmst250o4l64 c", "mfmst210 p64", 210, 1},
         // An amount of nothing is never counted; it would get the slowest pause.
-        TuneCase{&shell::kTarno1Counting, 0, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220,
-                 76}));
+        TuneCase{&kDiceShell, 0, 2, "mfmst250o4l64 f", "mfmst 220 p64" + rests(75), 220, 76}));
 
 TEST(CountingTune, TickIsOneShortStaccatoNoteInTheForeground) {
-  for (const shell::CountingStyle* style : {&shell::kTarno1Counting, &kClickCounting}) {
+  for (const shell::CountingStyle* style : {&kDiceShell, &kClickCounting}) {
     platform::MusicState state;
     state.background = true;
     std::vector<platform::SoundEntry> entries;

@@ -167,6 +167,31 @@ constexpr std::array<Band, 5> kLetterBands = {
     {{100, 160}, {175, 265}, {270, 345}, {350, 425}, {420, 530}}};
 constexpr Band kDigitBand = {550, 620};
 
+// The three dice games' digits and letter colours, as the games give them.
+using shell::Piece;
+constexpr Piece kDigitOne[] = {
+    Piece::filledBox(590, 20, 600, 110, 11),
+    Piece::line(590, 20, 570, 40, 11),
+    Piece::line(570, 40, 600, 40, 11),
+    Piece::paint(580, 35, 11, 11),
+};
+constexpr Piece kDigitTwo[] = {
+    Piece::filledBox(550, 20, 620, 30, 11),   Piece::filledBox(610, 30, 620, 60, 11),
+    Piece::filledBox(550, 60, 620, 70, 11),   Piece::filledBox(550, 70, 560, 110, 11),
+    Piece::filledBox(550, 100, 620, 110, 11),
+};
+constexpr Piece kDigitThree[] = {
+    Piece::filledBox(550, 20, 620, 30, 11),
+    Piece::filledBox(610, 20, 620, 110, 11),
+    Piece::filledBox(550, 60, 620, 70, 11),
+    Piece::filledBox(550, 100, 620, 110, 11),
+};
+const shell::LogoLook kLogos[] = {
+    {{4, 12, 4, 12, 4}, kDigitOne},
+    {{1, 9, 1, 9, 1}, kDigitTwo},
+    {{4, 12, 4, 12, 4}, kDigitThree},
+};
+
 struct LogoCase {
   int game = 0;
   std::array<int, 5> letterColours{};
@@ -177,10 +202,14 @@ constexpr std::array<LogoCase, 3> kLogoCases = {{
     {3, {4, 12, 4, 12, 4}},
 }};
 
+void drawLogo(platform::Screen& screen, int game) {
+  shell::drawTitleLogo(screen, kLogos[game - 1]);
+}
+
 TEST(TitleLogoTest, LettersInTheirBandsAndColoursOnly) {
   for (const LogoCase& c : kLogoCases) {
     platform::Screen screen = graphicsScreen();
-    shell::drawTitleLogo(screen, c.game);
+    drawLogo(screen, c.game);
     std::array<int, 5> letterPixels{};
     for (int y = 0; y < platform::Screen::kHeight; ++y)
       for (int x = 0; x < platform::Screen::kWidth; ++x) {
@@ -223,7 +252,7 @@ TEST(TitleLogoTest, DigitsTwoAndThreeAreExactlyTheirBoxes) {
   };
   for (const DigitCase& c : cases) {
     platform::Screen screen = graphicsScreen();
-    shell::drawTitleLogo(screen, c.game);
+    drawLogo(screen, c.game);
     for (int y = 0; y < platform::Screen::kHeight; ++y)
       for (int x = kDigitBand.x1 - 5; x < platform::Screen::kWidth; ++x) {
         const bool inBox = std::any_of(c.boxes.begin(), c.boxes.end(),
@@ -235,7 +264,7 @@ TEST(TitleLogoTest, DigitsTwoAndThreeAreExactlyTheirBoxes) {
 
 TEST(TitleLogoTest, DigitOneIsAStemWithAFlag) {
   platform::Screen screen = graphicsScreen();
-  shell::drawTitleLogo(screen, 1);
+  drawLogo(screen, 1);
   const Box stem = {590, 20, 600, 110};
   for (int y = 0; y < platform::Screen::kHeight; ++y)
     for (int x = kDigitBand.x1 - 5; x < platform::Screen::kWidth; ++x) {

@@ -15,6 +15,29 @@ using namespace platform::literals;
 
 namespace {
 
+// The three dice games' viewers, as the games give them.
+using shell::Piece;
+const shell::InstructionsViewerValues kViewer1{
+    "TARNO1", "TARNO 1 OHJEET",
+    35,       8,
+    {11},     {Piece::box(260, 285, 390, 315, 4), Piece::box(261, 286, 389, 314, 12)},
+    22,       14};
+const shell::InstructionsViewerValues kViewer2{
+    "TARNO2", "TARNO 2 OHJEET",
+    35,       4,
+    {11, 3},  {Piece::box(260, 305, 390, 325, 4), Piece::box(261, 306, 389, 324, 12)},
+    23,       14};
+const shell::InstructionsViewerValues kViewer3{
+    "TARNO3",
+    "TARNO 3 PIKA-OHJEET",
+    30,
+    4,
+    {11, 3},
+    {Piece::box(260, 300, 390, 330, 4), Piece::box(261, 301, 389, 329, 12),
+     Piece::box(262, 302, 388, 328, 14)},
+    23,
+    15};
+
 // A player who presses a key whenever the program waits for one; a wait with
 // no keys left ends the run.
 class KeyBackend : public platform::Backend, public platform::SoundSink {
@@ -89,7 +112,7 @@ TEST_F(ViewerTest, ShowsOnlyTheGamesSectionAndWaitsForOneKey) {
   writeFile({"JOHDANTO", "TARNO2", "toisen pelin rivi", "LOPPU", "TARNO1 ohjeet alkavat",
              std::string("Ensimmäinen rivi"_cp), "",
              std::string("TARNO2 ei merkitse mitään tässä"_cp), "LOPPUUN ASTI", "ei tule"});
-  shell::showInstructions(machine_, shell::tarno1InstructionsViewer());
+  shell::showInstructions(machine_, kViewer1);
   EXPECT_EQ(backend_.keysTyped, 1);
   expectTitleAndFrame();
   const auto first = readRow(machine_.screen(), 4, 8, 16);
@@ -116,7 +139,7 @@ TEST_F(ViewerTest, MissingFileSectionOrEndLineShowsWhatWasFound) {
     std::filesystem::remove("ohjeet.txt");
     if (!c.lines.empty()) writeFile(c.lines);
     backend_.keysTyped = 0;
-    shell::showInstructions(machine_, shell::tarno1InstructionsViewer());
+    shell::showInstructions(machine_, kViewer1);
     EXPECT_EQ(backend_.keysTyped, 1);
     expectTitleAndFrame();
     for (std::size_t i = 0; i < 3; ++i) {
@@ -134,8 +157,7 @@ TEST_F(ViewerTest, LongSectionGoesOnOverAnotherPage) {
   lines.push_back("LOPPU");
   writeFile(lines);
   backend_.keysLeft = 1;  // the first page's key, then the run ends at the second wait
-  EXPECT_THROW(shell::showInstructions(machine_, shell::tarno1InstructionsViewer()),
-               platform::QuitRequested);
+  EXPECT_THROW(shell::showInstructions(machine_, kViewer1), platform::QuitRequested);
   EXPECT_EQ(row(4, 8, 7), "rivi 19");
   EXPECT_EQ(row(5, 8, 7), "rivi 20");
   EXPECT_EQ(row(6, 8, 7), std::string(7, ' '));
@@ -156,39 +178,9 @@ TEST_F(ViewerTest, EachDiceGameHasItsTitleColoursAndPrompt) {
     int promptRow, promptColour;
     int innerBoxX, innerBoxY, innerColour;  // a pixel of the innermost outline
   } cases[] = {
-      {shell::tarno1InstructionsViewer(),
-       35,
-       "TARNO 1 OHJEET",
-       8,
-       {11},
-       "yksi",
-       22,
-       14,
-       261,
-       300,
-       12},
-      {shell::tarno2InstructionsViewer(),
-       35,
-       "TARNO 2 OHJEET",
-       4,
-       {11, 3, 11},
-       "eka",
-       23,
-       14,
-       261,
-       315,
-       12},
-      {shell::tarno3InstructionsViewer(),
-       30,
-       "TARNO 3 PIKA-OHJEET",
-       4,
-       {11, 3, 11},
-       "eka",
-       23,
-       15,
-       262,
-       315,
-       14},
+      {kViewer1, 35, "TARNO 1 OHJEET", 8, {11}, "yksi", 22, 14, 261, 300, 12},
+      {kViewer2, 35, "TARNO 2 OHJEET", 4, {11, 3, 11}, "eka", 23, 14, 261, 315, 12},
+      {kViewer3, 30, "TARNO 3 PIKA-OHJEET", 4, {11, 3, 11}, "eka", 23, 15, 262, 315, 14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);

@@ -1,17 +1,17 @@
+// The main-screen drawing loop with tables of other shapes than tarno1's: a
+// nine-item menu with a mode of its own, and frame pieces that some styles
+// leave out.
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/cp437.h"
-
 namespace shell {
 namespace {
 
 using platform::Screen;
 
-// The colours other than 0 drawn in the cells of a text field.
 std::set<int> coloursIn(const Screen& screen, int row, int col, int length) {
   std::set<int> colours;
   for (int y = (row - 1) * 14; y < row * 14; ++y)
@@ -26,84 +26,99 @@ Screen graphicsScreen() {
   return screen;
 }
 
-TEST(MainScreenMenu, LitCommandsByMode) {
-  using enum PanelMode;
-  using enum MenuShow;
+// A target-sum game's panel: every item drawn in every mode, lit in its own.
+constexpr ModeSet kPlay{PanelMode::Idle, PanelMode::Throwing, PanelMode::NoWin,
+                        PanelMode::TripleLost};
+constexpr MenuItem kNineItems[] = {
+    {21, 3, "Kaynnistys   [<] ", kPlay, ModeSet::all()},
+    {22, 3, "Panos        [p] ", kPlay, ModeSet::all()},
+    {23, 3, "Lopetus      [q]",
+     ModeSet{PanelMode::Idle, PanelMode::Throwing, PanelMode::WinShown, PanelMode::NoWin,
+             PanelMode::TripleLost},
+     ModeSet::all()},
+    {21, 23, "Voitonmaksu   [v]", ModeSet{PanelMode::WinShown}, ModeSet::all()},
+    {22, 23, "Heitot        [h]", kPlay, ModeSet::all()},
+    {23, 23, "Tavoite       [t]", kPlay, ModeSet::all()},
+    {21, 44, "TRIPLAUS      [t]", ModeSet{PanelMode::WinShown}, ModeSet::all()},
+    {22, 44, "SUURI         [s]", ModeSet{PanelMode::Tripling}, ModeSet::all()},
+    {23, 44, "PIENI         [p]", ModeSet{PanelMode::Tripling}, ModeSet::all()},
+};
+
+TEST(MainScreenMenu, ItemsLitAndDrawnByTheirModeSets) {
   struct Case {
     PanelMode mode;
-    MenuShow play, quit, collect;
+    int start, triple, big;  // colours of the items at (21,3), (21,44), (22,44)
   } const cases[] = {
-      {Idle, Lit, Lit, Unlit},          {Throwing, Lit, Lit, Unlit},
-      {NoWin, Lit, Lit, Unlit},         {DoubleLost, Lit, Lit, Unlit},
-      {WinShown, Unlit, NotDrawn, Lit}, {Closed, Unlit, Lit, NotDrawn},
-      {Doubling, Unlit, Unlit, Unlit},  {DoubleDecided, NotDrawn, NotDrawn, NotDrawn},
+      {PanelMode::Idle, 13, 8, 8},     {PanelMode::WinShown, 8, 13, 8},
+      {PanelMode::Tripling, 8, 8, 13}, {PanelMode::TripleLost, 13, 8, 8},
+      {PanelMode::Closed, 8, 8, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    EXPECT_EQ(menuShow(c.mode, MenuGroup::Play), c.play);
-    EXPECT_EQ(menuShow(c.mode, MenuGroup::Quit), c.quit);
-    EXPECT_EQ(menuShow(c.mode, MenuGroup::Collect), c.collect);
-
-    // On screen: the start command (row 21 column 3), quit (row 23 column 3)
-    // and the double-up command (row 23 column 23).
     Screen screen = graphicsScreen();
-    const Wallet wallet{50, 0, 1};
-    bool tableWritten = false;
-    drawMainTexts(screen, tarno1MainScreen(), c.mode, wallet, 1, [&] { tableWritten = true; });
-    const auto expectShown = [&](MenuShow show, int row, int col) {
-      const std::set<int> colours = coloursIn(screen, row, col, 10);
-      if (show == NotDrawn)
-        EXPECT_TRUE(colours.empty()) << "row " << row << " col " << col;
-      else
-        EXPECT_EQ(colours, std::set<int>{show == Lit ? 13 : 8}) << "row " << row << " col " << col;
-    };
-    expectShown(c.play, 21, 3);
-    expectShown(c.play, 22, 23);
-    expectShown(c.quit, 23, 3);
-    expectShown(c.collect, 23, 23);
-    expectShown(c.collect, 21, 23);
-    EXPECT_EQ(tableWritten, showsWinTable(c.mode));
+    drawMenu(screen, kNineItems, c.mode, 13, 8);
+    EXPECT_EQ(coloursIn(screen, 21, 3, 10), std::set<int>{c.start});
+    EXPECT_EQ(coloursIn(screen, 21, 44, 8), std::set<int>{c.triple});
+    EXPECT_EQ(coloursIn(screen, 22, 44, 5), std::set<int>{c.big});
   }
-}
-
-TEST(MainScreenTexts, StatusLineAndThrows) {
+  // Drawn only in some modes: nothing at all in the others.
+  constexpr MenuItem kRowOnly[] = {
+      {8, 58, "Kaynnistys", kPlay, ModeSet::allBut({PanelMode::StakeKey})}};
   Screen screen = graphicsScreen();
-  drawMainTexts(screen, tarno1MainScreen(), PanelMode::Idle, Wallet{50, 7, 3}, 3, {});
-  EXPECT_EQ(coloursIn(screen, 2, 30, 5), std::set<int>{9});    // "PANOS"
-  EXPECT_EQ(coloursIn(screen, 2, 38, 3), std::set<int>{14});   // the stake
-  EXPECT_EQ(coloursIn(screen, 2, 58, 6), std::set<int>{12});   // "VOITOT"
-  EXPECT_EQ(coloursIn(screen, 2, 68, 3), std::set<int>{12});   // the winnings
-  EXPECT_EQ(coloursIn(screen, 2, 5, 5), std::set<int>{12});    // "PELIT"
-  EXPECT_EQ(coloursIn(screen, 2, 15, 4), std::set<int>{12});   // the credit
-  EXPECT_EQ(coloursIn(screen, 19, 63, 13), std::set<int>{5});  // "Heittoja :  3 "
-  // Number text: a blank before and after the digits.
-  EXPECT_TRUE(coloursIn(screen, 2, 15, 1).empty());
-  EXPECT_FALSE(coloursIn(screen, 2, 16, 2).empty());
-  EXPECT_TRUE(coloursIn(screen, 2, 18, 1).empty());
+  drawMenu(screen, kRowOnly, PanelMode::StakeKey, 13, 8);
+  EXPECT_TRUE(coloursIn(screen, 8, 58, 10).empty());
+  drawMenu(screen, kRowOnly, PanelMode::Start, 13, 8);
+  EXPECT_EQ(coloursIn(screen, 8, 58, 10), std::set<int>{8});
 }
 
-TEST(MainScreenFrame, LinesAndBoxesInTheStyleColours) {
+TEST(MainScreenFrame, PiecesInTheirStyleColourOrLeftOut) {
+  constexpr FramePiece kFrame[] = {
+      FramePiece::box(0, 0, 639, 349, {8, 5, 8, 8}),
+      // Drawn first in the big-win style only.
+      FramePiece::box(332, 277, 637, 347, {kNotDrawn, 5, kNotDrawn, kNotDrawn}),
+      FramePiece::filledBox(335, 280, 634, 344, {kNotDrawn, kNotDrawn, 0, kNotDrawn}),
+      FramePiece::line(490, 277, 490, 347, {8, 5, 8, kNotDrawn}),
+      FramePiece::circle(308, 21, 17, {14, kNotDrawn, 8, kNotDrawn}),
+  };
   struct Case {
     FrameStyle style;
-  } const cases[] = {{kFrameNormal}, {kFrameBigWin}, {kFrameClosed}};
+    int outer, bottomRight, divider, circle;
+  } const cases[] = {
+      {FrameStyle::Normal, 8, 0, 8, 14},
+      {FrameStyle::BigWin, 5, 5, 5, 0},
+      {FrameStyle::Closed, 8, 0, 8, 8},
+      {FrameStyle::Won, 8, 0, 3, 0},  // the divider left out shows the fill beneath
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
     Screen screen = graphicsScreen();
-    drawFrame(screen, c.style);
-    const int lines = c.style.linesColour, boxes = c.style.boxesColour;
-    const struct {
-      int x, y, colour;
-    } points[] = {
-        {0, 0, lines},     {639, 349, lines}, {320, 40, lines},  {320, 275, lines},
-        {205, 20, lines},  {434, 20, lines},  {160, 300, lines}, {330, 300, lines},
-        {2, 2, boxes},     {203, 38, boxes},  {300, 2, boxes},   {436, 20, boxes},
-        {2, 150, boxes},   {637, 273, boxes}, {80, 277, boxes},  {162, 347, boxes},
-        {637, 300, boxes}, {110, 10, 1},      {111, 11, 9},      {595, 32, 1},
-        {594, 31, 9},      {325, 21, 14},     {326, 21, 14},     {308, 21, 0},
-        {100, 150, 0},     {205, 41, 0},
-    };
-    for (const auto& p : points)
-      EXPECT_EQ(screen.pixel(p.x, p.y), p.colour) << p.x << "," << p.y << " style " << lines;
+    screen.fillBox(335, 280, 634, 344, 3);  // to see the closed style's fill
+    drawFrame(screen, kFrame, c.style);
+    EXPECT_EQ(screen.pixel(0, 0), c.outer);
+    EXPECT_EQ(screen.pixel(332, 300), c.bottomRight);
+    EXPECT_EQ(screen.pixel(490, 300), c.divider);
+    EXPECT_EQ(screen.pixel(325, 21), c.circle);
+    EXPECT_EQ(screen.pixel(400, 300), c.style == FrameStyle::Closed ? 0 : 3);
   }
+}
+
+TEST(MainScreenTexts, WalletAtTheTablePlacesAndThrowsOnlyWhereDrawn) {
+  constexpr MenuItem kNoItems[] = {{1, 1, "", ModeSet{}, ModeSet{}}};
+  MainScreenTable table;
+  table.wallet = {{6, 58, 9}, {6, 70, 14}, {2, 58, 12}, {2, 68, 12}, {4, 58, 12}, {4, 68, 12}};
+  table.throws = {2, 5, 5};
+  table.throwsText = "Heittoja:";
+  table.throwsDrawn = ModeSet{PanelMode::Idle};
+  table.menu = kNoItems;
+  Screen screen = graphicsScreen();
+  drawPanel(screen, table, PanelMode::Doubling, Wallet{50, 7, 3}, 4);
+  EXPECT_EQ(coloursIn(screen, 6, 58, 5), std::set<int>{9});   // "PANOS"
+  EXPECT_EQ(coloursIn(screen, 6, 70, 3), std::set<int>{14});  // the stake
+  EXPECT_EQ(coloursIn(screen, 2, 68, 3), std::set<int>{12});  // the winnings
+  EXPECT_EQ(coloursIn(screen, 4, 58, 5), std::set<int>{12});  // "PELIT"
+  EXPECT_TRUE(coloursIn(screen, 2, 5, 12).empty());           // no throws in this mode
+  drawPanel(screen, table, PanelMode::Idle, Wallet{50, 7, 3}, 4);
+  EXPECT_EQ(coloursIn(screen, 2, 5, 12), std::set<int>{5});
 }
 
 }  // namespace

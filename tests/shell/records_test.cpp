@@ -14,8 +14,8 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "tests/support/own_directory.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
 
 using namespace platform::literals;
 
@@ -41,7 +41,7 @@ class RecordsFileTest : public support::InOwnDirectory {
 }  // namespace
 
 TEST(RecordList, StartsWithEmptyPlaces) {
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   ASSERT_EQ(list.places(), 50);
   for (int place : {1, 25, 50}) {
     EXPECT_EQ(list.at(place).name, "Varkonus Softus");
@@ -50,7 +50,7 @@ TEST(RecordList, StartsWithEmptyPlaces) {
 }
 
 TEST(RecordList, InsertKeepsDescendingOrderAndEqualScoresGoBelow) {
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   EXPECT_EQ(list.insert("A", 10), 1);
   EXPECT_EQ(list.insert("B", 30), 1);
   EXPECT_EQ(list.insert("C", 10), 3);  // below the earlier 10
@@ -66,14 +66,14 @@ TEST(RecordList, InsertKeepsDescendingOrderAndEqualScoresGoBelow) {
 }
 
 TEST(RecordList, NoPlaceLeavesTheListAndGivesPlace51) {
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   for (int i = 0; i < 50; ++i) list.insert("X" + std::to_string(i), 100 - i);
   EXPECT_EQ(list.insert("LOW", 51), 51);  // 51 equals the last place's score
   EXPECT_EQ(list.ownPlace(), 51);
   EXPECT_EQ(list.at(50).name, "X49");
   EXPECT_EQ(list.insert("MID", 75), 27);  // below the 75 already there
   EXPECT_EQ(list.at(50).name, "X48");     // the last place dropped out
-  shell::RecordList fresh;
+  shell::RecordList fresh(50, "Varkonus Softus");
   EXPECT_EQ(fresh.insert("LOSER", -1000), 51);
   EXPECT_EQ(fresh.insert("LOSER", -1001), 51);
   EXPECT_EQ(fresh.insert("BARELY", -999), 1);
@@ -131,7 +131,7 @@ TEST(RecordLine, ParsesNameAndScore) {
 }
 
 TEST_F(RecordsFileTest, SaveWritesFiftyShiftedLinesAndLoadReadsThemBack) {
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   list.insert("MATTI", 25);
   list.insert("ABCDEFGHIJKLMNOPQRSTUVW", 300);
   list.insert("MAIJA", -5);
@@ -142,7 +142,7 @@ TEST_F(RecordsFileTest, SaveWritesFiftyShiftedLinesAndLoadReadsThemBack) {
   for (int i = 0; i < 47; ++i) expected += stored("Varkonus Softus@-1000");
   EXPECT_EQ(readBytes("tarenk1.lst"), expected);
 
-  shell::RecordList loaded;
+  shell::RecordList loaded(50, "Varkonus Softus");
   loaded.insert("JUNK", 5000);
   shell::loadRecordList(screen_, loaded, "tarenk1.lst");
   EXPECT_EQ(loaded.at(1), (shell::RecordEntry{"ABCDEFGHIJKLMNOPQRST", 300}));  // cut to 20
@@ -156,7 +156,7 @@ TEST_F(RecordsFileTest, LoadAcceptsShortUnorderedFilesAndReadsAtMostFiftyLines) 
   for (int i = 0; i < 60; ++i)
     bytes += stored("R" + std::to_string(i) + "@ " + std::to_string(1000 + i));
   writeBytes("tarenk1.lst", bytes);
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   shell::loadRecordList(screen_, list, "tarenk1.lst");
   // 3 lines + R0..R46 were read (50 in all); R47.. were not.
   EXPECT_EQ(list.at(1), (shell::RecordEntry{"R46", 1046}));
@@ -173,7 +173,7 @@ TEST_F(RecordsFileTest, LoadAcceptsShortUnorderedFilesAndReadsAtMostFiftyLines) 
 
 TEST_F(RecordsFileTest, LoadShowsItsProgressLine) {
   writeBytes("tarenk1.lst", stored("A@ 1") + stored("B@ 2"));
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   shell::loadRecordList(screen_, list, "tarenk1.lst");
   std::string row;
   for (int col = 1; col <= 71; ++col) row += static_cast<char>(screen_.cell(12, col).code);
@@ -181,7 +181,7 @@ TEST_F(RecordsFileTest, LoadShowsItsProgressLine) {
 }
 
 TEST_F(RecordsFileTest, MissingFileGivesEmptyPlaces) {
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   list.insert("OLD", 7);
   shell::loadRecordList(screen_, list, "tarenk1.lst");
   EXPECT_EQ(list.at(1), (shell::RecordEntry{"Varkonus Softus", -1000}));
@@ -190,7 +190,7 @@ TEST_F(RecordsFileTest, MissingFileGivesEmptyPlaces) {
 // A writer killed at any moment while it replaces the list leaves a whole
 // old or a whole new list, never a broken one.
 TEST_F(RecordsFileTest, KilledWhileSavingLeavesAWholeList) {
-  shell::RecordList first, second;
+  shell::RecordList first(50, "Varkonus Softus"), second(50, "Varkonus Softus");
   for (int i = 0; i < 50; ++i) {
     first.insert("ENSIMMAINEN " + std::to_string(i), 10 * i);
     second.insert("TOINEN " + std::to_string(i), 7 * i + 1);
@@ -241,7 +241,7 @@ TEST_F(RecordsFileTest, BrokenFilesLoadIntoAWholeList) {
   };
   for (const auto& bytes : cases) {
     writeBytes("tarenk1.lst", bytes);
-    shell::RecordList list;
+    shell::RecordList list(50, "Varkonus Softus");
     shell::loadRecordList(screen_, list, "tarenk1.lst");
     for (int place = 1; place <= 50; ++place) {
       const auto& entry = list.at(place);
@@ -254,13 +254,13 @@ TEST_F(RecordsFileTest, BrokenFilesLoadIntoAWholeList) {
       }
     }
     ASSERT_TRUE(shell::saveRecordList(list, "again.lst"));
-    shell::RecordList again;
+    shell::RecordList again(50, "Varkonus Softus");
     shell::loadRecordList(screen_, again, "again.lst");
     for (int place = 1; place <= 50; ++place) EXPECT_EQ(again.at(place), list.at(place)) << place;
   }
   // The lines that hold a number the list can keep are entered.
   writeBytes("tarenk1.lst", hugeNumbers);
-  shell::RecordList list;
+  shell::RecordList list(50, "Varkonus Softus");
   shell::loadRecordList(screen_, list, "tarenk1.lst");
   EXPECT_EQ(list.at(1), (shell::RecordEntry{"D", 2147483647}));
   EXPECT_EQ(list.at(2), (shell::RecordEntry{"F", 100000}));

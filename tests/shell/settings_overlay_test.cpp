@@ -40,7 +40,17 @@ class ScriptBackend : public platform::Backend {
     keyboard_->buffer.push(platform::Key::character(static_cast<std::uint8_t>(keys_[next_++])));
     now_ += 0.25;
   }
-  void pollFrame() override { now_ += 1.0 / 60.0; }
+  void pollFrame() override {
+    now_ += 1.0 / 60.0;
+    if (!typeOnPoll) return;
+    if (next_ >= keys_.size()) throw platform::QuitRequested{};
+    screensBeforeKey.push_back(*screen_);
+    const char key = keys_[next_++];
+    if (key != '~')
+      keyboard_->buffer.push(platform::Key::character(static_cast<std::uint8_t>(key)));
+  }
+  // A polled box: one scripted key per pass, "~" for a pass without a key.
+  bool typeOnPoll = false;
   void peek() override {}
   platform::SoundSink& sound() override { return sink_; }
 
@@ -104,6 +114,36 @@ int colourAt(const platform::Screen& screen, int row, int col) {
   return 0;
 }
 
+// The dice shell's box, as a game gives it: waited keys, tips drawn 1-8.
+constexpr shell::Tip kNoTip[] = {{shell::TipKind::Nothing, "", 22, ""}};
+constexpr shell::Tip kLastWinTip[] = {{shell::TipKind::LastWin, "Viimeinen voittosi ", 22, ""}};
+constexpr shell::Tip kDoubledTip[] = {{shell::TipKind::Count, "Olet tuplannut ", 22, "kertaa."}};
+constexpr shell::Tip kKivoTip[] = {{shell::TipKind::Text, "Pelaa Kivoa ja Zodudo", 22, ""}};
+constexpr shell::Tip kDuelTip[] = {
+    {shell::TipKind::Text, "Tarno 3:ssa pelaat konetta vastaan", 22, ""}};
+constexpr shell::Tip kTripleTip[] = {{shell::TipKind::Text, "Tarno 2:ssa voit triplata", 22, ""}};
+constexpr shell::Tip kClockTip[] = {{shell::TipKind::Clock, "Koneen kello on ", 22, ""}};
+constexpr shell::Tip kCardsTip[] = {
+    {shell::TipKind::Text, "Kivo ja Tumpa on myös Rivoriza"_cp, 22, ""}};
+constexpr shell::TipGroup kTips[] = {
+    {1, kNoTip},   {2, kLastWinTip}, {3, kDoubledTip}, {4, kKivoTip},
+    {5, kDuelTip}, {6, kTripleTip},  {7, kClockTip},   {8, kCardsTip},
+};
+const shell::SettingsLook kLook{
+    .title = "TARNON ASETUKSET",
+    .outlineColours = {1, 9, 3, 11, 15},
+    .lowerLineY = 215,
+    .labels = {"ÄÄNET:"_cp, "ÄÄNET:"_cp, "MUSIIKIT:", "TAUSTA:", "NOPEUS:"},
+    .loop = shell::OverlayLoop::Waited,
+    .minCountSpeed = 1,
+    .maxCountSpeed = 5,
+    .countSpeedAfterMax = 1,
+    .escCloses = false,
+    .pauseWrapBlanks = 10,
+    .tipDraw = 8,
+    .tips = kTips,
+};
+
 struct OverlayRun {
   shell::Settings settings;
   std::vector<platform::Screen> screensBeforeKey;
@@ -114,15 +154,16 @@ struct OverlayRun {
 // Opens the box on a graphics screen, types `keys` (the last one should be
 // Enter) and returns what happened.
 OverlayRun runOverlay(const shell::Settings& start, const std::string& keys, std::uint64_t seed = 1,
-                      const shell::SettingsOverlayValues& values = {}) {
+                      const shell::TipData& values = {}, const shell::SettingsLook& look = kLook) {
   ScriptBackend backend(keys);
+  backend.typeOnPoll = look.loop == shell::OverlayLoop::Polled;
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
   machine.screen().setBackground(start.background);
   machine.seed(seed);
   OverlayRun run;
   run.settings = start;
-  shell::openSettings(machine, run.settings, values);
+  shell::openSettings(machine, run.settings, look, values);
   EXPECT_TRUE(backend.allKeysTyped()) << "the box closed before all keys were typed";
   run.screensBeforeKey = backend.screensBeforeKey;
   run.heard = backend.heard;
@@ -303,7 +344,7 @@ TEST(SettingsOverlayTest, ScreenUnderTheBoxRestored) {
   screen.print(12, 30, "PANOS"_cp, 9);
   const platform::Screen before = screen;
   shell::Settings settings = onRow(14);
-  shell::openSettings(machine, settings, {});
+  shell::openSettings(machine, settings, kLook, {});
   for (int y = 0; y < platform::Screen::kHeight; ++y)
     for (int x = 0; x < platform::Screen::kWidth; ++x)
       ASSERT_EQ(screen.pixel(x, y), before.pixel(x, y)) << x << "," << y;
@@ -382,9 +423,9 @@ TEST(SettingsOverlayTest, TipLines) {
       {7, "Koneen kello on 12:34:56"},
       {8, std::string("Kivo ja Tumpa on myös Rivoriza"_cp)},
   };
-  shell::SettingsOverlayValues values;
+  shell::TipData values;
   values.lastWin = 125;
-  values.doubleUpsStarted = 7;
+  values.count = 7;
   for (const Case& c : cases) {
     const OverlayRun run = runOverlay(onRow(11), "\r", seedForTip(c.tip), values);
     const platform::Screen& shown = run.screensBeforeKey.front();
@@ -393,6 +434,58 @@ TEST(SettingsOverlayTest, TipLines) {
       EXPECT_EQ(colourAt(shown, 17, 22), 3) << "tip " << c.tip;
     }
   }
+}
+
+// A duel game's box: polled keys, count speed 0-5 (up from 5 to 1), Esc closes.
+shell::SettingsLook polledLook(bool escCloses, int minCountSpeed, int pauseWrapBlanks) {
+  shell::SettingsLook look = kLook;
+  look.loop = shell::OverlayLoop::Polled;
+  look.minCountSpeed = minCountSpeed;
+  look.escCloses = escCloses;
+  look.pauseWrapBlanks = pauseWrapBlanks;
+  look.tipDraw = 0;
+  return look;
+}
+
+TEST(SettingsOverlayPolled, ValuesWrapOnTheNextPass) {
+  const shell::SettingsLook duel = polledLook(true, 0, 0);
+  struct Case {
+    shell::Settings start;
+    std::string keys;
+    int countSpeed, pauseTenths;
+    std::string shownSpeed;  // at row 11 column 35 before the last key
+  } const cases[] = {
+      {onRow(11, {1}), "4~\r", 0, 10, "0.00"},                     // 0 is reached downwards
+      {onRow(11, {0}), "4~\r", 5, 10, "5.00"},                     // below 0 comes 5
+      {onRow(11, {5}), "6~\r", 1, 10, "1.00"},                     // above 5 comes 1, not 0
+      {onRow(15, {3, true, true, 0, 50}), "6\x1b", 3, 0, "3.00"},  // Esc closes and wraps
+      {onRow(15, {3, true, true, 0, 0}), "4\r", 3, 50, "3.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const OverlayRun run = runOverlay(c.start, c.keys, 1, {}, duel);
+    EXPECT_EQ(run.settings.countSpeed, c.countSpeed);
+    EXPECT_EQ(run.settings.pauseTenths, c.pauseTenths);
+    EXPECT_EQ(textAt(run.screensBeforeKey.back(), 11, 35, 4), c.shownSpeed);
+  }
+}
+
+TEST(SettingsOverlayPolled, OnlyEnterClosesWhereEscDoesNot) {
+  const OverlayRun run = runOverlay(onRow(12),
+                                    "\x1b"
+                                    "4~\r",
+                                    1, {}, polledLook(false, 1, 7));
+  EXPECT_FALSE(run.settings.sounds);  // the "4" after Esc still reached the box
+}
+
+TEST(SettingsOverlayPolled, CursorKeysClickAndMoveValueKeysDoNot) {
+  const OverlayRun run = runOverlay(onRow(15), "2~6~8~\r", 1, {}, polledLook(true, 0, 0));
+  EXPECT_EQ(run.settings.cursorRow, 15);
+  EXPECT_EQ(run.settings.countSpeed, 3);  // "6" on row 11 from the default 2
+  ASSERT_EQ(run.heard.size(), 2u);        // "2" and "8", not "6" nor Enter
+  for (const auto& heard : run.heard) EXPECT_DOUBLE_EQ(heard.frequencyHz, 40.0);
+  // The cursor moved at once.
+  EXPECT_EQ(textAt(run.screensBeforeKey[1], 11, 50, 3), std::string(3, '\x11'));
 }
 
 }  // namespace

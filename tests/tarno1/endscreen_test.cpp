@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "tests/support/replay_run.h"
 
@@ -51,7 +52,7 @@ EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money
     game.dice[0] = game.dice[1] = die;
     game.flags.cheatFlag = cheated;
     game.startTime = machine.timer() - 30.5;
-    shell::RecordList records;
+    shell::RecordList records(tarno1::kRecordPlaces, std::string(tarno1::emptyPlaceName()));
     struct Capture {
       EndRun& run;
       shell::RecordList& records;

@@ -17,6 +17,7 @@
 
 #include "games/tarno1/rules.h"
 #include "games/tarno1/startup.h"
+#include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "shell/game_log.h"
@@ -86,7 +87,7 @@ class FlowTest : public support::InOwnDirectory {
   }
   // The list file with these entries (score order) in the first places.
   static void writeList(const std::vector<shell::RecordEntry>& entries) {
-    shell::RecordList list;
+    shell::RecordList list(tarno1::kRecordPlaces, std::string(tarno1::emptyPlaceName()));
     for (const auto& e : entries) list.insert(e.name, e.score);
     ASSERT_TRUE(shell::saveRecordList(list, "tarenk1.lst"));
   }
@@ -116,7 +117,7 @@ TEST_F(FlowTest, MissingInstructionsFileEndsTheProgramAfterItsMessageAndTone) {
 TEST_F(FlowTest, StartupScreenLinesAndLoadingProgress) {
   const auto result = replay({}, [](platform::Machine& machine) {
     ASSERT_TRUE(tarno1::runStartupCheck(machine));
-    shell::RecordList list;
+    shell::RecordList list(tarno1::kRecordPlaces, std::string(tarno1::emptyPlaceName()));
     shell::loadRecordList(machine.screen(), list, tarno1::kRecordsFile);
     machine.waitKey();
   });

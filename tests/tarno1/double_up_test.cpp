@@ -1,3 +1,4 @@
+// tarno1's double-up and payout through the shell's win routines.
 #include "shell/double_up.h"
 
 #include <gtest/gtest.h>
@@ -5,16 +6,21 @@
 #include <functional>
 #include <vector>
 
+#include "games/tarno1/values.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "platform/random.h"
 #include "platform/replay/dumps.h"
 #include "platform/virtual_sound.h"
+#include "shell/marquee.h"
+#include "shell/remark.h"
 #include "tests/support/replay_run.h"
 
-namespace shell {
+namespace tarno1 {
 namespace {
+
+using namespace shell;
 
 using namespace platform::literals;
 
@@ -34,7 +40,7 @@ TEST(DoubleUpDecision, SevenLosesBothGuesses) {
 }
 
 TEST(DoubleUpLimits, OfferAndForcedPayout) {
-  const DoubleUpValues& values = tarno1DoubleUp();
+  const DoubleUpLook& values = doubleUpLook();
   struct Case {
     Money win;
     bool unlimited;
@@ -53,7 +59,7 @@ TEST(DoubleUpLimits, OfferAndForcedPayout) {
 }
 
 TEST(Marquee, TwentyThreeCharactersFromThePosition) {
-  const std::string_view marquee = tarno1DoubleUp().marquee;
+  const std::string_view marquee = doubleUpLook().marquee;
   ASSERT_EQ(marquee.size(), 68u);
   EXPECT_EQ(marqueeSlice(marquee, 21), " PIENI 2, 3, 4, 5, 6 VA");
   EXPECT_EQ(marqueeSlice(marquee, 1), std::string(21, ' ') + "PI");
@@ -64,16 +70,19 @@ TEST(Marquee, TwentyThreeCharactersFromThePosition) {
 
 TEST(Remarks, ColumnsAndColourCycle) {
   const int columns[] = {34, 32, 32, 30, 32, 33, 32, 34, 36, 34};
-  const auto& texts = remarkTexts();
+  const RemarkLook& look = doubleUpLook().remark;
+  const auto& texts = look.texts;
+  ASSERT_EQ(texts.size(), 10u);
   EXPECT_EQ(texts[1], "PELI EPÄKUNNOSSA"_cp);
-  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(remarkColumn(texts[i]), columns[i]) << i;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(remarkColumn(look, texts[i]), columns[i]) << i;
 
   const int colours[] = {0, 4, 6, 12, 14, 12, 6, 4, 0};
   int step = 0;  // at program start
   for (int round = 0; round < 2; ++round)
     for (int expected : colours) {
       step = nextRemarkStep(step);
-      EXPECT_EQ(remarkColour(step), expected) << "step " << step;
+      EXPECT_EQ(remarkColour(look, step), expected) << "step " << step;
     }
   EXPECT_EQ(step, 9);
 }
@@ -124,7 +133,7 @@ PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t s
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
   machine.seed(seed);
-  drawFrame(machine.screen(), kFrameNormal);
+  drawFrame(machine.screen(), mainScreen().frame, FrameStyle::Normal);
   PayoutRun run;
   run.colourStep = colourStep;
   backend.onWait = [&](const platform::Screen& screen) {
@@ -135,15 +144,23 @@ PayoutRun runPayout(Money turnWin, bool doubled, int colourStep, std::uint64_t s
       run.remarkRow = support::Screen(platform::replay::textDump(screen)).text(17, 1, 80);
   };
   Settings settings;
-  RunStats stats;
-  GameFlags flags;
-  bool doubledFlag = doubled;
-  int hidden[2] = {0, 0};
-  WinContext context{machine,    settings,         stats,       flags,
-                     run.wallet, turnWin,          doubledFlag, run.colourStep,
-                     hidden,     [](PanelMode) {}, [] {}};
+  WinState win;
+  win.turnWin = turnWin;
+  win.doubled = doubled;
+  win.remarkStep = run.colourStep;
+  struct FrameOnly final : WinHost {
+    explicit FrameOnly(platform::Screen& s) : screen(s) {}
+    platform::Screen& screen;
+    void drawFrame(FrameStyle style) override {
+      shell::drawFrame(screen, mainScreen().frame, style);
+    }
+    void drawTexts(PanelMode) override {}
+    void openSettings() override {}
+  } host(machine.screen());
+  WinContext context{machine, doubleUpLook(), host, settings, GameFlags{}, run.wallet, win};
   payout(context);
-  EXPECT_EQ(turnWin, 0);
+  run.colourStep = win.remarkStep;
+  EXPECT_EQ(win.turnWin, 0);
   run.frameColour = machine.screen().pixel(0, 0);
   EXPECT_EQ(cellColour(machine.screen(), 17, remarkCol), -1);  // the remark is wiped at the end
   return run;
@@ -160,8 +177,9 @@ TEST(Payout, RemarkAfterADoubleUpCyclesColoursFromTheCarriedStep) {
   EXPECT_EQ(run.wallet.winnings, 167);
   EXPECT_EQ(run.frameColour, 5);  // the big-win frame
   EXPECT_EQ(run.colourStep, (4 + 160 - 1) % 9 + 1);
-  EXPECT_EQ(run.remarkRow.substr(static_cast<std::size_t>(col - 1), remarkTexts()[n].size()),
-            std::string(remarkTexts()[n]));
+  const std::string_view remark = doubleUpLook().remark.texts[n];
+  EXPECT_EQ(run.remarkRow.substr(static_cast<std::size_t>(col - 1), remark.size()),
+            std::string(remark));
   // Steps 5, 6, ... from the carried step 4; colour 0 shows as nothing. Each
   // step's tick and pause show the remark as the step before wrote it.
   const int stepColour[10] = {0, 0, 4, 6, 12, 14, 12, 6, 4, 0};
@@ -193,4 +211,4 @@ TEST(Payout, NoRemarkWithoutADoubleUpAndNoBigFrameUpToHundred) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace tarno1

@@ -1,0 +1,40 @@
+// tarno1's values for the shell's mechanisms: its main screen, double-up,
+// settings box, instructions viewer, logo, counting, force keys and files.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/cheats.h"
+#include "shell/counting.h"
+#include "shell/dice.h"
+#include "shell/double_up.h"
+#include "shell/instructions_viewer.h"
+#include "shell/main_screen.h"
+#include "shell/settings_overlay.h"
+
+namespace tarno1 {
+
+inline constexpr const char* kRecordsFile = "tarenk1.lst";
+inline constexpr int kRecordPlaces = 50;
+inline constexpr std::string_view kLogTag = "TAR1";
+inline constexpr shell::DieColours kDieColours{4, 12};
+
+// The count of every amount on screen.
+inline constexpr shell::CountingStyle kCounting{"mfmst250o4l64 f", 200, 10, true, " p64", 90};
+
+const shell::MainScreenTable& mainScreen();
+// The modes in which the win table is written with the panel texts.
+inline constexpr shell::ModeSet kWinTableModes{shell::PanelMode::Idle, shell::PanelMode::Throwing,
+                                               shell::PanelMode::WinShown, shell::PanelMode::NoWin};
+const shell::DoubleUpLook& doubleUpLook();
+const shell::SettingsLook& settingsLook();
+const shell::InstructionsViewerValues& instructionsViewer();
+const shell::LogoLook& logoLook();
+// The force keys of a throw; none of these digits is looked at during a
+// throw for anything else.
+std::span<const shell::ForceKey> forceKeys();
+// The default name of an empty place of the list.
+std::string_view emptyPlaceName();
+
+}  // namespace tarno1
