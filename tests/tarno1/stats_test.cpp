@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/replay/replay.h"
+#include "tests/support/replay_run.h"
 
 namespace {
 
@@ -85,19 +85,20 @@ TEST(Stats, ScreenDrawsBarsAndWinLossBar) {
   for (const auto& c : cases) {
     int barTop = -1;
     int green = -1, red = -1, inside = -1;
-    platform::ReplayOptions options;
-    options.scriptText = "";
-    platform::runReplay(options, [&](platform::Machine& machine) {
-      machine.screen().setMode(platform::ScreenMode::Graphics);
-      tarno1::showStatistics(machine, c.stats);
-      auto& screen = machine.screen();
-      for (int y = 189; y >= 40 && screen.pixel(370, y) == 9; --y) barTop = y;
-      if (c.wonUpTo > 0) {
-        green = screen.pixel(c.wonUpTo - 1, 195);
-        red = screen.pixel(c.wonUpTo, 195);
-      }
-      inside = screen.pixel(100, 195);
-    });
+    const support::Replay run = support::replay(
+        [&](platform::Machine& machine) {
+          machine.screen().setMode(platform::ScreenMode::Graphics);
+          tarno1::showStatistics(machine, c.stats);
+          auto& screen = machine.screen();
+          for (int y = 189; y >= 40 && screen.pixel(370, y) == 9; --y) barTop = y;
+          if (c.wonUpTo > 0) {
+            green = screen.pixel(c.wonUpTo - 1, 195);
+            red = screen.pixel(c.wonUpTo, 195);
+          }
+          inside = screen.pixel(100, 195);
+        },
+        {});
+    ASSERT_EQ(run.exitCode, 0) << run.error;
     // A bar of height h fills rows 189 - h to 189.
     EXPECT_EQ(barTop, 189 - c.barAHeight);
     if (c.wonUpTo > 0) {
