@@ -69,8 +69,9 @@ class Machine {
     return speaker_.tone(frequencyHz, durationTicks);
   }
 
-  // The PC model byte of the firmware (an AT).
-  std::uint8_t modelByte() const { return 0xFC; }
+  // The PC model byte of the firmware. This machine is none of the PC models
+  // the byte names, so it reads as an unknown model.
+  std::uint8_t modelByte() const { return 0x00; }
 
  private:
   Backend& backend_;
