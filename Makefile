@@ -1,14 +1,21 @@
 # Casino Varkon. Every target does its own set-up on a fresh Debian 12:
-#   make play [GAME=tumpa]   install what is missing, build, play in a window
-#   make test                the same, and run the whole suite (Xvfb included)
+#   make play [GAME=tumpa]   install what is missing, build the collection, play
+#                            (the menu; GAME starts that game at once)
+#   make test                the whole suite (Xvfb included), tests built in
 #   make test-sanitize       the suite built with the address and UB sanitizers
 #   make fuzz [FUZZ_SECONDS=60]  the parsers' fuzz targets under libFuzzer (clang)
-#   make install [PREFIX=/usr/local]
-GAME ?= tarno1
-JOBS ?= 4
+#   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
+#   make uninstall [PREFIX=...]  removes what make install put there
+# JOBS (default: the machine's cores) sets the build's parallel jobs.
+GAME ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD_TYPE ?= RelWithDebInfo
+# Only what playing needs: no tests, no GoogleTest.
+PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
+              $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
+              $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test build play test test-sanitize fuzz install clean
+.PHONY: all deps deps-test build play test test-sanitize fuzz install uninstall clean
 
 all: build
 
@@ -19,19 +26,22 @@ deps-test:
 	tools/install-deps.sh --test
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
 
-play: build
-	tools/play.sh build $(GAME)
+# The launcher holds every game that is built; it sets up the play directory.
+play: deps
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS) --target casino-varkon
+	build/launcher/casino-varkon $(GAME)
 
 test: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON
 	cmake --build build -j$(JOBS)
 	cd build && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps-test
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARKON_SANITIZE=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARKON_SANITIZE=ON -DVARKON_TESTS=ON
 	cmake --build build-sanitize -j$(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j$(JOBS)
 
@@ -40,7 +50,10 @@ fuzz:
 	tests/fuzz/run.sh $(or $(FUZZ_SECONDS),60)
 
 install: build
-	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
+	cmake --install build --strip $(if $(PREFIX),--prefix $(PREFIX))
+
+uninstall:
+	tools/uninstall.sh build/install_manifest.txt
 
 clean:
 	rm -rf build build-sanitize

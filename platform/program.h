@@ -2,28 +2,60 @@
 // window, or the headless replay machine with --replay), the game run, and a
 // clean exit.
 //
+//   GAME [--fullscreen | --window WxH] [--volume 0-100]
 //   GAME --replay SCRIPT [--seed N] [--time "YYYY-MM-DD HH:MM:SS"]
 //        [--shot F.png] [--text F] [--colors F] [--sound F]
-//   GAME --help | --version
+//   GAME -h | --help | -V | --version
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/machine.h"
 
 namespace platform {
 
+// The picture a program shows as its window icon.
+enum class ProgramIcon { Collection, Die, Card };
+
 struct ProgramInfo {
   std::string_view name;     // "tarno1": the window title and --help
   std::string_view version;  // "1.25"
   std::string_view summary;  // one line for --help
+  // The keys of the game in English, lines of "  KEY  what it does", for --help.
+  std::string_view keys = {};
+  // A file the program cannot start without in its current directory ("" none):
+  // when it is missing at the start of a window run, the program says so in
+  // one line on stderr after the game has ended, and the exit status is 1.
+  std::string_view requiredFile = {};
+  ProgramIcon icon = ProgramIcon::Collection;
+  // The operands the program takes, for --help ("[GAME]"; "" none).
+  std::string_view operands = {};
 };
+
+// For a program that takes operands (the arguments that are no options):
+// called once the command line is read, before a window opens or a replay
+// starts. It checks the operands, may rename the program for its window
+// (name and icon) and prepares what the run needs; it returns "" or, in one
+// line, why the program cannot run.
+using StartCheck =
+    std::function<std::string(const std::vector<std::string>& operands, ProgramInfo& info)>;
 
 // Runs `game` on a Machine and returns the exit status: 0 after the game
 // returns or the window is closed; in a replay 0, or 3 when script input was
-// left unused; 1 when no display is available; 2 on a bad command line or script.
+// left unused; 1 when no display is available or the required file is
+// missing; 2 on a bad command line or script, or when `start` refuses to run.
+// Operands are refused unless `start` is given.
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<void(Machine&)>& game);
+               const std::function<void(Machine&)>& game, const StartCheck& start = {});
+
+// A host that runs programs in its own process on its own Machine (the
+// collection launcher): while one is set, runProgram runs its game through
+// the host instead of opening a window, and returns what the host returns.
+using ProgramHost =
+    std::function<int(const ProgramInfo& info, const std::function<void(Machine&)>& game)>;
+void setProgramHost(ProgramHost host);
 
 }  // namespace platform

@@ -62,6 +62,14 @@ constexpr std::array<std::pair<SDL_Scancode, std::uint8_t>, 21> kExtended = {{
     {SDL_SCANCODE_F12, scan::kF12},
 }};
 
+// The cursor-block arrows and the keypad digits under the same arrows.
+constexpr std::array<std::pair<SDL_Scancode, char>, 4> kArrowDigits = {{
+    {SDL_SCANCODE_UP, '8'},
+    {SDL_SCANCODE_DOWN, '2'},
+    {SDL_SCANCODE_LEFT, '4'},
+    {SDL_SCANCODE_RIGHT, '6'},
+}};
+
 bool isAlt(SDL_Keycode sym) { return sym == SDLK_LALT || sym == SDLK_RALT; }
 
 }  // namespace
@@ -126,6 +134,16 @@ KeyAction SdlKeyTranslator::keyDown(const SDL_KeyboardEvent& key, KeyboardState&
     keyboard.buffer.push(Key::character(static_cast<std::uint8_t>(character)));
     duplicateText_ = std::string(1, character);
     return KeyAction::None;
+  }
+  // A port addition for keyboards without a keypad: while the program holds
+  // Num Lock on, the cursor-block arrows give the keypad arrows' digits.
+  if (keyboard.numLockForced) {
+    for (const auto& [arrow, digit] : kArrowDigits) {
+      if (arrow == code) {
+        keyboard.buffer.push(Key::character(static_cast<std::uint8_t>(digit)));
+        return KeyAction::None;
+      }
+    }
   }
   for (const auto& [hostCode, scanCode] : kExtended) {
     if (hostCode == code) {

@@ -1,9 +1,12 @@
 // The SDL2 back-end: a real window, the keyboard and the audio device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -11,11 +14,32 @@ namespace platform {
 
 struct SdlOptions {
   std::string windowTitle;  // the game's name
+  std::string windowClass;  // what the desktop groups the window by ("" the program's file name)
+  int windowWidth = 0;      // 0: a size that fits the display well
+  int windowHeight = 0;
+  bool fullScreen = false;
+  int volumePercent = 100;  // the speaker's loudness, 0-100; 0 plays silence
+  // The window icon: iconSize x iconSize pixels 0xAARRGGBB, rows from the top.
+  std::vector<std::uint32_t> iconPixels;
+  int iconSize = 0;
+};
+
+// The window as the player left it: its size out of full screen, and whether
+// it is in full screen.
+struct SdlWindowState {
+  int width = 0;
+  int height = 0;
+  bool fullScreen = false;
+  bool operator==(const SdlWindowState&) const = default;
 };
 
 // Opens the window and the audio device (no audio device: the program goes on
 // silently). Returns nullptr with a one-line reason in `error` when no display
 // is available.
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options, std::string& error);
+
+// The state of the window of a back-end made by makeSdlBackend (nothing for
+// another back-end).
+std::optional<SdlWindowState> sdlWindowState(Backend& backend);
 
 }  // namespace platform

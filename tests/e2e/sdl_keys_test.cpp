@@ -88,6 +88,16 @@ std::vector<KeyCase> keyCases() {
         down(SDL_SCANCODE_INSERT, SDLK_INSERT), down(SDL_SCANCODE_DELETE, SDLK_DELETE)},
        {0, 72, 0, 80, 0, 75, 0, 77, 0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83},
        {}},
+      // Keyboards without a keypad: while the program forces Num Lock the
+      // cursor arrows give the keypad arrows' digits; the other keys stay.
+      {"CursorArrowsAsKeypadArrowsUnderForcedNumLock",
+       true,
+       false,
+       {down(SDL_SCANCODE_UP, SDLK_UP), down(SDL_SCANCODE_DOWN, SDLK_DOWN),
+        down(SDL_SCANCODE_LEFT, SDLK_LEFT), down(SDL_SCANCODE_RIGHT, SDLK_RIGHT),
+        down(SDL_SCANCODE_HOME, SDLK_HOME)},
+       {'8', '2', '4', '6', 0, 71},
+       {}},
       {"FunctionKeys",
        false,
        false,

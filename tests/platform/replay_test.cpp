@@ -895,14 +895,20 @@ TEST(ReplayProgram, HelpVersionAndBadArguments) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("draws a colour pattern"), std::string::npos);
   EXPECT_NE(help.out.find("--replay SCRIPT"), std::string::npos);
+  EXPECT_NE(help.out.find("--volume 0-100"), std::string::npos);
+  EXPECT_EQ(runProbe(dir, "-h").out, help.out);
+  // The program's version, then the collection's and the licence.
   const auto version = runProbe(dir, "--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "platform_probe 1.0\n");
+  EXPECT_EQ(version.out.rfind("platform_probe 1.0 (Casino Varkon ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("GPL-2.0-or-later"), std::string::npos) << version.out;
+  EXPECT_EQ(runProbe(dir, "-V").out, version.out);
   std::ofstream(dir / "keys.txt") << "\"q\"";
   for (const char* bad :
        {"--bogus", "--replay", "--replay keys.txt --seed", "--replay keys.txt --seed -1",
         "--replay keys.txt --seed 12x", "--replay keys.txt --time 2000-01-01", "--text t.txt",
-        "--replay keys.txt extra"}) {
+        "--replay keys.txt extra", "--window 800", "--window 0x600", "--window 800x600x2",
+        "--volume 101", "--volume -1", "--volume loud", "--window 800x600 --fullscreen"}) {
     const auto run = runProbe(dir, bad);
     EXPECT_EQ(run.status, 2) << bad;
     EXPECT_NE(run.err.find("platform_probe: "), std::string::npos) << bad << ": " << run.err;

@@ -1,0 +1,68 @@
+#include "launcher/play_dir.h"
+
+#include <system_error>
+
+#include "platform/sdl/host_settings.h"
+#include "shell/instructions_file.h"
+
+#ifndef VARKON_INSTALLED_DATA_DIR
+#define VARKON_INSTALLED_DATA_DIR ""
+#endif
+#ifndef VARKON_BUILD_DATA_DIR
+#define VARKON_BUILD_DATA_DIR ""
+#endif
+#ifndef VARKON_DATA_FROM_PROGRAM
+#define VARKON_DATA_FROM_PROGRAM "../share/games/casino-varkon"
+#endif
+
+namespace launcher {
+
+namespace fs = std::filesystem;
+
+fs::path playDirectory() {
+  const fs::path data = platform::xdgBaseDirectory("XDG_DATA_HOME", ".local/share");
+  if (data.empty()) return {};
+  return data / "casino-varkon";
+}
+
+std::vector<fs::path> dataDirectories() {
+  std::vector<fs::path> dirs;
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) dirs.push_back((program.parent_path() / VARKON_DATA_FROM_PROGRAM).lexically_normal());
+  for (const char* dir : {VARKON_INSTALLED_DATA_DIR, VARKON_BUILD_DATA_DIR}) {
+    if (dir[0] != '\0') dirs.emplace_back(dir);
+  }
+  return dirs;
+}
+
+bool preparePlayDirectory(const fs::path& playDir, const std::vector<fs::path>& dataDirs,
+                          std::string& message) {
+  if (playDir.empty()) {
+    message = "no play directory: neither XDG_DATA_HOME nor HOME is set";
+    return false;
+  }
+  std::error_code failure;
+  fs::create_directories(playDir, failure);
+  if (failure || !fs::is_directory(playDir)) {
+    message = "cannot make the play directory " + playDir.string() + ": " + failure.message();
+    return false;
+  }
+  const fs::path instructions = playDir / shell::kInstructionsFile;
+  if (fs::exists(instructions, failure)) return true;
+  for (const fs::path& dir : dataDirs) {
+    const fs::path source = dir / shell::kInstructionsFile;
+    if (!fs::is_regular_file(source, failure)) continue;
+    // skip_existing: a file another start put there meanwhile is kept.
+    fs::copy_file(source, instructions, fs::copy_options::skip_existing, failure);
+    if (!failure) return true;
+  }
+  std::string looked;
+  for (const fs::path& dir : dataDirs) looked += (looked.empty() ? "" : ", ") + dir.string();
+  message = std::string(shell::kInstructionsFile) + " is not in the play directory " +
+            playDir.string() + " and could not be copied there from " +
+            (looked.empty() ? std::string("any data directory") : looked);
+  return true;
+}
+
+}  // namespace launcher

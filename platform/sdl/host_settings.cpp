@@ -1,0 +1,102 @@
+#include "platform/sdl/host_settings.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr int kLargestSide = 16384;
+
+std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::filesystem::path xdgBaseDirectory(const char* variable, std::string_view fallbackUnderHome) {
+  const char* value = std::getenv(variable);
+  if (value != nullptr && value[0] == '/') return value;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') return {};
+  return std::filesystem::path(home) / fallbackUnderHome;
+}
+
+std::filesystem::path hostSettingsPath() {
+  const std::filesystem::path config = xdgBaseDirectory("XDG_CONFIG_HOME", ".config");
+  if (config.empty()) return {};
+  return config / "casino-varkon" / "host.conf";
+}
+
+std::optional<std::pair<int, int>> parseWindowSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = wholeNumber(text.substr(0, x), 1, kLargestSide);
+  const auto height = wholeNumber(text.substr(x + 1), 1, kLargestSide);
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
+}
+
+std::optional<int> parseVolume(std::string_view text) { return wholeNumber(text, 0, 100); }
+
+HostSettings loadHostSettings(const std::filesystem::path& file) {
+  HostSettings settings;
+  if (file.empty()) return settings;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string_view key = std::string_view(line).substr(0, equals);
+    const std::string_view value = std::string_view(line).substr(equals + 1);
+    if (key == "window") {
+      if (const auto size = parseWindowSize(value)) {
+        settings.windowWidth = size->first;
+        settings.windowHeight = size->second;
+      }
+    } else if (key == "fullscreen") {
+      settings.fullScreen = value == "yes";
+    } else if (key == "volume") {
+      if (const auto volume = parseVolume(value)) settings.volumePercent = *volume;
+    }
+  }
+  return settings;
+}
+
+bool saveHostSettings(const std::filesystem::path& file, const HostSettings& settings) {
+  if (file.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return false;
+  // Written beside the file and renamed over it: a reader never sees half of it.
+  std::filesystem::path temporary = file;
+  temporary += ".new" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << "# Casino Varkon: the window and the volume, as last used.\n";
+    if (settings.windowWidth > 0 && settings.windowHeight > 0)
+      out << "window=" << settings.windowWidth << 'x' << settings.windowHeight << '\n';
+    out << "fullscreen=" << (settings.fullScreen ? "yes" : "no") << '\n';
+    out << "volume=" << settings.volumePercent << '\n';
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (!error) return true;
+  std::filesystem::remove(temporary, error);
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// What the player's host remembers between runs: the window's size, full
+// screen and the speaker's volume. The games' own settings are never stored.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// An XDG base directory: the variable's value when it is an absolute path,
+// else $HOME/`fallbackUnderHome`; empty when neither is set.
+std::filesystem::path xdgBaseDirectory(const char* variable, std::string_view fallbackUnderHome);
+
+struct HostSettings {
+  int windowWidth = 0;  // 0: no size chosen yet
+  int windowHeight = 0;
+  bool fullScreen = false;
+  int volumePercent = 100;  // 0-100
+  bool operator==(const HostSettings&) const = default;
+};
+
+// ${XDG_CONFIG_HOME:-$HOME/.config}/casino-varkon/host.conf; empty when
+// there is no home.
+std::filesystem::path hostSettingsPath();
+
+// The settings in the file; the defaults for what is missing or unreadable.
+HostSettings loadHostSettings(const std::filesystem::path& file);
+// Replaces the file (making its directory); false when that failed.
+bool saveHostSettings(const std::filesystem::path& file, const HostSettings& settings);
+
+// "WxH" with each side 1-16384, as in --window.
+std::optional<std::pair<int, int>> parseWindowSize(std::string_view text);
+// A whole number 0-100, as in --volume.
+std::optional<int> parseVolume(std::string_view text);
+
+}  // namespace platform

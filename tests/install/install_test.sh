@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# make install into a scratch prefix, checked as a Debian game: the file
+# list, stripped programs, valid desktop entries and AppStream metainfo,
+# decodable icons of every size, the man page rendered without warnings, an
+# installed game that finds its data, and the uninstall that leaves nothing.
+#   install_test.sh BUILD_DIR SOURCE_DIR
+# Exit 0 pass, 1 fail, 77 skipped (a checker is not installed).
+set -uo pipefail
+
+build_dir=$(realpath "${1:?usage: install_test.sh BUILD_DIR SOURCE_DIR}")
+source_dir=$(realpath "${2:?usage: install_test.sh BUILD_DIR SOURCE_DIR}")
+case_name=install
+# shellcheck source=SCRIPTDIR/../e2e/xlib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
+need_tools desktop-file-validate appstreamcli man identify readelf
+make_work varkon-install
+prefix="$work/prefix"
+
+cmake --install "$build_dir" --strip --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; echo "FAIL: cmake --install failed"; exit 1; }
+
+# The file list: every built program and what belongs to it, nothing else.
+built=()
+for game in tarno1 tarno2 tarno3 tumpa kivo; do
+  [[ -x "$build_dir/games/$game/$game" ]] && built+=("$game")
+done
+expected=(games/casino-varkon share/games/casino-varkon/ohjeet.txt share/man/man6/casino-varkon.6
+          share/doc/casino-varkon/README.md share/doc/casino-varkon/LICENSE
+          share/doc/casino-varkon/behaviour.md
+          share/metainfo/io.github.casinovarkon.CasinoVarkon.metainfo.xml
+          share/applications/io.github.casinovarkon.CasinoVarkon.desktop)
+for game in "${built[@]}"; do
+  expected+=("games/$game" "share/applications/io.github.casinovarkon.$game.desktop")
+done
+for size in 16 32 48 64 128 256; do
+  for icon in casino-varkon casino-varkon-dice casino-varkon-cards; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$icon.png")
+  done
+done
+(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/actual"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+diff "$work/expected" "$work/actual" >"$work/diff" || fail "installed files differ: $(cat "$work/diff")"
+
+for program in casino-varkon "${built[@]}"; do
+  readelf -S "$prefix/games/$program" | grep -q '\.symtab' && fail "$program is not stripped"
+done
+desktop-file-validate "$prefix"/share/applications/*.desktop >"$work/dfv" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$work/dfv")"
+[[ -s "$work/dfv" ]] && fail "desktop-file-validate has remarks: $(cat "$work/dfv")"
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >"$work/as" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/as")"
+for game in "${built[@]}"; do
+  entry="$prefix/share/applications/io.github.casinovarkon.$game.desktop"
+  grep -qx "Exec=casino-varkon $game" "$entry" || fail "$game.desktop does not start the game through the launcher"
+  grep -qx "StartupWMClass=$game" "$entry" || fail "$game.desktop has no StartupWMClass=$game"
+  grep -qx "Categories=Game;$([[ $game == tarno* ]] && echo BoardGame || echo CardGame);" "$entry" ||
+    fail "$game.desktop: categories $(grep Categories "$entry")"
+done
+
+# The icons decode at their sizes.
+for size in 16 32 48 64 128 256; do
+  for icon in casino-varkon casino-varkon-dice casino-varkon-cards; do
+    file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    [[ "$(identify -format '%m %w %h' "$file" 2>/dev/null)" == "PNG $size $size" ]] ||
+      fail "$icon at $size px does not decode as a ${size}x${size} PNG"
+  done
+done
+# A die is no card: the two pictures differ.
+cmp -s "$prefix/share/icons/hicolor/64x64/apps/casino-varkon-dice.png" \
+  "$prefix/share/icons/hicolor/64x64/apps/casino-varkon-cards.png" && fail "the dice and card icons are the same"
+
+# The man page renders without a warning and names every game and option.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man6/casino-varkon.6" \
+  >"$work/man.txt" 2>"$work/man.err" || fail "man -l failed"
+[[ -s "$work/man.err" ]] && fail "man -l warns: $(cat "$work/man.err")"
+for word in tarno1 tarno2 tarno3 tumpa kivo --fullscreen --window --volume --replay XDG_DATA_HOME; do
+  grep -q -- "$word" "$work/man.txt" || fail "the man page does not mention $word"
+done
+
+# The installed launcher finds its installed data from wherever it runs.
+: >"$work/empty.txt"
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" && env -u XDG_DATA_HOME HOME="$work/home" "$prefix/games/casino-varkon" tarno1 \
+  --replay "$work/empty.txt") >/dev/null 2>"$work/run.err" || fail "installed casino-varkon tarno1: $(cat "$work/run.err")"
+cmp -s "$prefix/share/games/casino-varkon/ohjeet.txt" "$work/home/.local/share/casino-varkon/ohjeet.txt" ||
+  fail "the installed launcher did not copy the installed ohjeet.txt"
+
+# Uninstall: nothing is left under the prefix.
+"$source_dir/tools/uninstall.sh" "$build_dir/install_manifest.txt" >"$work/uninstall.log" 2>&1 ||
+  fail "uninstall failed: $(cat "$work/uninstall.log")"
+left=$(cd "$prefix" 2>/dev/null && find . -mindepth 1 | head -5)
+[[ -z "$left" ]] || fail "uninstall left: $left"
+
+finish

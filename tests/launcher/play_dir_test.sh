@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The launcher's play directory, headless: made on first use with the
+# installed instructions copied in, the player's files never touched, the
+# XDG rules, games that do not exist or are not built, and `make play`.
+#   play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR
+# Exit 0 pass, 1 fail.
+set -uo pipefail
+
+launcher=$(realpath "${1:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
+source_dir=$(realpath "${2:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
+build_dir=$(realpath "${3:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
+case_name=play-directory
+# shellcheck source=SCRIPTDIR/../e2e/xlib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
+make_work varkon-launcher-dir
+: >"$work/empty.txt"
+mkdir -p "$work/home" "$work/start"
+
+# Runs the launcher headless from $work/start with the given environment and
+# arguments before --replay; status in $status, messages in $work/err.
+launch() {
+  local -a environment=()
+  while [[ $# -gt 0 && "$1" == *=* ]]; do environment+=("$1"); shift; done
+  (cd "$work/start" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" "${environment[@]}" \
+    "$launcher" "$@" --replay "$work/empty.txt" --text "$work/screen.txt") >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# First use: the play directory and its parents made, the instructions placed,
+# tarno1 started there (it makes its list and log where it runs).
+data="$work/data/deep"
+dir="$data/casino-varkon"
+launch XDG_DATA_HOME="$data" tarno1
+[[ "$status" == 0 ]] || fail "first start: status $status ($(cat "$work/err"))"
+cmp -s "$build_dir/data/ohjeet.txt" "$dir/ohjeet.txt" || fail "first start: ohjeet.txt was not copied"
+[[ -e "$dir/rek.lst" && -e "$dir/tarenk1.lst" ]] || fail "first start: tarno1 did not run in $dir"
+[[ -n "$(ls -A "$work/start")" ]] && fail "first start: files were written where it was started"
+grep -q "ALKURAHAT" "$work/screen.txt" || fail "first start: no tarno1 title ($(head -3 "$work/screen.txt"))"
+
+# Later starts: the player's files stay as they are, the instructions too.
+printf 'LIST\r\n' >"$dir/tarenk1.lst"
+printf 'LOG\r\n' >"$dir/rek.lst"
+printf 'TEN\r\n' >"$dir/tarenk2.lst"
+printf 'edited\r\n' >"$dir/ohjeet.txt"
+cp -p "$dir/tarenk1.lst" "$dir/rek.lst" "$dir/tarenk2.lst" "$dir/ohjeet.txt" "$work/home/"
+launch XDG_DATA_HOME="$data"
+[[ "$status" == 0 ]] || fail "second start: status $status"
+grep -q "rahapelien kokoelma" "$work/screen.txt" || fail "second start: no menu"
+for file in tarenk1.lst rek.lst tarenk2.lst ohjeet.txt; do
+  cmp -s "$work/home/$file" "$dir/$file" || fail "second start: $file was changed"
+done
+
+# A relative XDG_DATA_HOME is ignored, as is an empty one.
+for value in relative/dir ""; do
+  rm -rf "$work/home/.local"
+  launch XDG_DATA_HOME="$value" tumpa
+  [[ "$status" == 0 ]] || fail "XDG_DATA_HOME='$value': status $status ($(cat "$work/err"))"
+  [[ -f "$work/home/.local/share/casino-varkon/ohjeet.txt" ]] ||
+    fail "XDG_DATA_HOME='$value': no ohjeet.txt under HOME"
+done
+[[ -e "$work/start/relative" ]] && fail "relative XDG_DATA_HOME: a relative directory was made"
+
+# A game that does not exist, one that is not built, two games: status 2,
+# a message in words, no play directory made.
+built=$(cd "$build_dir/games" && for g in tarno1 tarno2 tarno3 tumpa kivo; do [[ -x "$g/$g" ]] && echo "$g"; done)
+for args in "blackjack" "tarno1 tumpa" $(printf '%s\n' tarno2 tarno3 kivo | grep -vxF "$built"); do
+  # shellcheck disable=SC2086 # the words are the arguments
+  launch XDG_DATA_HOME="$work/other" $args
+  [[ "$status" == 2 ]] || fail "'$args': status $status, expected 2"
+  [[ -e "$work/other" ]] && fail "'$args': a play directory was made"
+  case "$args" in
+    blackjack) grep -q "no game 'blackjack'. The games are tarno1, tarno2, tarno3, tumpa, kivo" "$work/err" ||
+      fail "unknown game: message '$(cat "$work/err")'" ;;
+    *" "*) grep -q "one game at a time" "$work/err" || fail "two games: message '$(cat "$work/err")'" ;;
+    *) grep -q "$args is not ready yet: it has not been built. Games ready to play: " "$work/err" ||
+      fail "$args: message '$(cat "$work/err")'" ;;
+  esac
+done
+
+# make play goes through the launcher.
+make -n -C "$source_dir" play GAME=tumpa 2>/dev/null | grep -qx "build/launcher/casino-varkon tumpa" ||
+  fail "make play GAME=tumpa does not run the launcher with tumpa"
+make -n -C "$source_dir" play 2>/dev/null | grep -qx "build/launcher/casino-varkon *" ||
+  fail "make play does not run the launcher"
+make -n -C "$source_dir" play 2>/dev/null | grep -q -- "--target casino-varkon" ||
+  fail "make play builds more than the launcher"
+make -n -C "$source_dir" play 2>/dev/null | grep -q -- "-DVARKON_TESTS=OFF" ||
+  fail "make play builds the tests"
+
+finish
