@@ -8,9 +8,8 @@ using namespace platform::literals;
 
 bool acceptsNameChar(unsigned char code) { return code >= 32 && code != '@'; }
 
-std::string finishName(std::string_view typed) {
-  std::string name(typed.substr(0, kNameChars));
-  if (name.size() <= 2) name = std::string("Jälleen nimetön"_cp);
+std::string upperName(std::string_view typed) {
+  std::string name(typed);
   for (char& c : name) {
     const auto code = static_cast<unsigned char>(c);
     if (code >= 'a' && code <= 'z')
@@ -23,6 +22,12 @@ std::string finishName(std::string_view typed) {
       c = static_cast<char>(153);  // ö -> Ö
   }
   return name;
+}
+
+std::string finishName(std::string_view typed) {
+  std::string name(typed.substr(0, kNameChars));
+  if (name.size() <= 2) name = std::string("Jälleen nimetön"_cp);
+  return upperName(name);
 }
 
 std::array<int, 6> nameFrameColoursOf(int k) {

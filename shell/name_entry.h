@@ -24,6 +24,9 @@ struct NameFrameColours {
 // for the log some would become line ends and break the file. "@" is refused
 // too: the list file ends a name at its first "@", so the name would come back cut.
 bool acceptsNameChar(unsigned char code);
+// Upper case as the names are kept: a-z to A-Z, ä to Ä, å to Å, ö to Ö;
+// other characters stay.
+std::string upperName(std::string_view name);
 // The name as kept: the first 23 characters, "Jälleen nimetön" for 2 or fewer,
 // then upper case (a-z, ä, å, ö).
 std::string finishName(std::string_view typed);

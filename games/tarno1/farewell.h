@@ -7,8 +7,6 @@
 
 namespace tarno1 {
 
-inline constexpr const char* kFarewellTune = "mbmnt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..";
-
 // Returns when the program may end; the list has been saved by then.
 void showFarewell(platform::Machine& machine, const Session& session,
                   const shell::RecordList& records);

@@ -7,8 +7,6 @@
 
 namespace tarno1 {
 
-inline constexpr const char* kTitleTune = "mbmnt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..";
-
 // Builds the title screen (a new game: the start time is read, the game's
 // flags are cleared) and returns when the player presses Enter or Esc.
 void showTitleScreen(platform::Machine& machine, Session& session, Game& game);

@@ -104,6 +104,9 @@ constexpr shell::TipGroup kTips[] = {
     {5, kDuelTip}, {6, kTripleTip},  {7, kClockTip},   {8, kCardsTip},
 };
 
+constexpr Piece kTitleBoxes[] = {Piece::box(170, 290, 500, 330, 4),
+                                 Piece::box(171, 291, 499, 329, 12)};
+
 constexpr shell::ForceKey kForceKeys[] = {
     {'1', {6, 6, 6}}, {'2', {2, 2, 2}}, {'3', {6, 6, 0}}, {'7', {3, 2, 1}}, {'9', {0, 0, 6}},
 };
@@ -219,6 +222,44 @@ const shell::InstructionsViewerValues& instructionsViewer() {
 
 const shell::LogoLook& logoLook() {
   static const shell::LogoLook look{{4, 12, 4, 12, 4}, kDigitOne};
+  return look;
+}
+
+const shell::TitleLook& titleLook() {
+  static const shell::TitleLook look{
+      .logo = logoLook(),
+      .dice = {{{190, 220, kDieColours}, {290, 220, kDieColours}, {390, 220, kDieColours}}},
+      .version = "Versio 1.25",
+      .versionPlace = {13, 20, 3},
+      .frameRow = 10,
+      .frameCol = 31,
+      .frameColour = 11,
+      .moneyLabel = "",
+      .moneyLabelPlace = {},
+      .moneyPrefix = "ALKURAHAT ",
+      .moneyPlace = {11, 34, 14},
+      .help = {"Rahoja saat muuteltua ◄ ► näppäimistä."_cp,
+               "Jos haluat nähdä ohjeet niin paina [o]"_cp},
+      .helpPlaces = {{{22, 24, 14}, {23, 24, 14}}},
+      .helpBoxes = kTitleBoxes,
+      .tune = "mbmnt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..",
+      .tuneObeys = shell::Obeys::Music,
+  };
+  return look;
+}
+
+const shell::FarewellLook& farewellLook() {
+  static const shell::FarewellLook look{
+      .thanks = "Tämä on suomalainen laatutuote !"_cp,
+      .thanksPlace = {3, 20, 15},
+      .stars = "* * * * * * * * * * * * *",
+      .starRows = {7, 12},
+      .starCol = 25,
+      .starColour = 1,
+      .sweep = {40, 300, 3, 2000.0, 0.0, shell::Obeys::Sounds},
+      .tune = "mbmnt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..",
+      .tuneObeys = shell::Obeys::Music,
+  };
   return look;
 }
 

@@ -9,9 +9,11 @@
 #include "shell/counting.h"
 #include "shell/dice.h"
 #include "shell/double_up.h"
+#include "shell/farewell.h"
 #include "shell/instructions_viewer.h"
 #include "shell/main_screen.h"
 #include "shell/settings_overlay.h"
+#include "shell/title_screen.h"
 
 namespace tarno1 {
 
@@ -31,6 +33,8 @@ const shell::DoubleUpLook& doubleUpLook();
 const shell::SettingsLook& settingsLook();
 const shell::InstructionsViewerValues& instructionsViewer();
 const shell::LogoLook& logoLook();
+const shell::TitleLook& titleLook();
+const shell::FarewellLook& farewellLook();
 // The force keys of a throw; none of these digits is looked at during a
 // throw for anything else.
 std::span<const shell::ForceKey> forceKeys();

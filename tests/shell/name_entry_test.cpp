@@ -6,6 +6,7 @@
 
 #include "glyph_reader.h"
 #include "platform/cp437.h"
+#include "shell/short_name_entry.h"
 
 using namespace platform::literals;
 
@@ -219,4 +220,90 @@ TEST(NameEntry, FrameColoursAreKeptForTheNextEntry) {
   EXPECT_EQ(frame.colours, k3);
   EXPECT_EQ(machine.screen().pixel(170, 310), 11);  // the third frame, drawn from the kept colours
   EXPECT_EQ(stats.gamesStarted, 2);
+}
+
+// --- the short name of the ten-best lists ------------------------------------
+
+namespace {
+
+constexpr shell::Piece kShortBoxes[] = {shell::Piece::box(150, 145, 440, 175, 1),
+                                        shell::Piece::box(151, 146, 439, 174, 3),
+                                        shell::Piece::box(152, 147, 438, 173, 13)};
+const shell::ShortNameLook kShortLook{
+    .boxes = kShortBoxes,
+    .prompt = "Anna nimesi ►► "_cp,
+    .promptPlace = {12, 21, 15},
+    .field = {12, 36, 12},
+    .fieldBlanks = 15,
+    .cursor = "▄"_cp,
+    .cursorColour = 14,
+    .maxChars = 10,
+    .fullToneHz = 50,
+    .fullToneTicks = 1,
+    .minChars = 2,
+    .nameless = "**NIMETÖN"_cp,
+    .finalColour = 14,
+    .trailingBlanks = 5,
+};
+
+struct ShortRun {
+  std::string name;
+  std::vector<platform::SoundEntry> tones;
+  std::string shown;  // row 12 from column 36 at the end
+};
+
+ShortRun enterShort(std::vector<platform::Key> keys, std::string start = "") {
+  TypingBackend backend(std::move(keys));
+  platform::Machine machine(backend);
+  machine.screen().setMode(platform::ScreenMode::Graphics);
+  ShortRun run;
+  run.name = shell::enterShortName(machine, kShortLook, std::move(start));
+  run.tones = backend.tones;
+  run.shown = rowText(machine, 12, 36, 15);
+  return run;
+}
+
+}  // namespace
+
+TEST(ShortNameEntry, FinishedNames) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"matti", "MATTI"}, {"a", "**NIMETÖN"_cp}, {"", "**NIMETÖN"_cp},
+      {"ab", "AB"},       {"äåö"_cp, "ÄÅÖ"_cp},  {"VSoft=Hyvä"_cp, "VSOFT=HYVÄ"_cp},
+  };
+  for (const auto& [typed, kept] : cases)
+    EXPECT_EQ(shell::finishShortName(kShortLook, typed), kept);
+}
+
+TEST(ShortNameEntry, PresetRules) {
+  // Above six nameless entries a fixed preset; otherwise the previous name.
+  const shell::NamePreset afterSix{6, "VSoft=Hyvä"_cp, "", ""};
+  EXPECT_EQ(shell::presetName(afterSix, "MATTI", 6), "MATTI");
+  EXPECT_EQ(shell::presetName(afterSix, "MATTI", 7), "VSoft=Hyvä"_cp);
+  // The nameless name offered as another.
+  const shell::NamePreset replaced{-1, "", "**NIMETÖN"_cp, "PELAAKIVOA"};
+  EXPECT_EQ(shell::presetName(replaced, "**NIMETÖN"_cp, 40), "PELAAKIVOA");
+  EXPECT_EQ(shell::presetName(replaced, "LIISA", 0), "LIISA");
+}
+
+TEST(ShortNameEntry, TenCharactersAndATonePerKeyBeyond) {
+  const ShortRun run = enterShort(typed("abcdefghijkl"));
+  EXPECT_EQ(run.name, "ABCDEFGHIJ");
+  ASSERT_EQ(run.tones.size(), 2u);
+  EXPECT_DOUBLE_EQ(run.tones[0].frequencyHz, 50.0);
+  // The finished name in its place, with the blanks after it.
+  EXPECT_EQ(run.shown, "ABCDEFGHIJ     ");
+}
+
+TEST(ShortNameEntry, ControlCodesAndTheZeroOfAnExtendedKeyAreRefused) {
+  std::vector<platform::Key> keys = typed("ab", false);
+  keys.push_back(platform::Key::character(27));  // Esc
+  keys.push_back(platform::Key::character(9));   // Tab
+  keys.push_back(platform::Key::extended(75));   // left arrow: 0, then "K"
+  keys.push_back(platform::Key::character(13));
+  EXPECT_EQ(enterShort(keys).name, "ABK");
+}
+
+TEST(ShortNameEntry, StartsFromThePresetAndBackspaceStopsAtEmpty) {
+  EXPECT_EQ(enterShort(typed("\bx"), "MATTI").name, "MATTX");
+  EXPECT_EQ(enterShort(typed("\b\b\bok"), "a").name, "OK");
 }
