@@ -152,6 +152,24 @@ void drawTitleLogo(platform::Screen& screen, const LogoLook& look) {
   drawPieces(screen, look.digit);
 }
 
+bool isAscendingStraight(int first, int second, int third) {
+  return second == first + 1 && third == second + 1;
+}
+
+bool isDescendingStraight(int first, int second, int third) {
+  return second == first - 1 && third == second - 1;
+}
+
+DicePattern findDicePattern(int first, int second, int third) {
+  if (first == 6 && second == 6 && third == 6) return DicePattern::SixSixSix;
+  if (first == second && second == third) return DicePattern::ThreeEqual;
+  if (first == 6 && second == 6) return DicePattern::SixSixAny;
+  if (isAscendingStraight(first, second, third) || isDescendingStraight(first, second, third))
+    return DicePattern::Straight;
+  if (third == 6) return DicePattern::AnyAnySix;
+  return DicePattern::None;
+}
+
 int throwDie(platform::Machine& machine) {
   return 1 + static_cast<int>(platform::basicInt(6 * machine.rnd()));
 }

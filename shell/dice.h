@@ -13,6 +13,14 @@ namespace shell {
 // One die thrown: 1 + the whole part of 6 x a random number.
 int throwDie(platform::Machine& machine);
 
+// The five patterns of three dice (first, second, third) that the dice games
+// pay, in the order they are tested: the first that fits is the throw's.
+enum class DicePattern { None, SixSixSix, ThreeEqual, SixSixAny, Straight, AnyAnySix };
+DicePattern findDicePattern(int first, int second, int third);
+// A run up or down read from the first die to the third (1-3-2 is none).
+bool isAscendingStraight(int first, int second, int third);
+bool isDescendingStraight(int first, int second, int third);
+
 // A die's fill colour and frame colour (the frame is the bright version of
 // the fill, fill + 8).
 struct DieColours {

@@ -10,7 +10,9 @@ void drawFrame(platform::Screen& screen, std::span<const FramePiece> frame, Fram
   for (const FramePiece& piece : frame) {
     const int colour = piece.colours.of(style);
     if (colour == kNotDrawn) continue;
-    drawPiece(screen, {piece.shape, piece.x1, piece.y1, piece.x2, piece.y2, colour});
+    Piece coloured = piece.piece;
+    coloured.colour = colour;
+    drawPiece(screen, coloured);
   }
 }
 

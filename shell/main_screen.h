@@ -89,25 +89,11 @@ struct StyleColours {
   static constexpr StyleColours always(int colour) { return {colour, colour, colour, colour}; }
 };
 
-// One piece of the frame: its shape and coordinates (as in Piece) and its
-// colour per style.
+// One piece of the frame: its shape and coordinates (its own colour is not
+// used) and its colour per style, e.g. {Piece::box(2, 2, 203, 38, 0), {7, 5, 8}}.
 struct FramePiece {
-  Shape shape = Shape::Box;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Piece piece;
   StyleColours colours;
-
-  static constexpr FramePiece line(int x1, int y1, int x2, int y2, StyleColours colours) {
-    return {Shape::Line, x1, y1, x2, y2, colours};
-  }
-  static constexpr FramePiece box(int x1, int y1, int x2, int y2, StyleColours colours) {
-    return {Shape::Box, x1, y1, x2, y2, colours};
-  }
-  static constexpr FramePiece filledBox(int x1, int y1, int x2, int y2, StyleColours colours) {
-    return {Shape::FilledBox, x1, y1, x2, y2, colours};
-  }
-  static constexpr FramePiece circle(int cx, int cy, int radius, StyleColours colours) {
-    return {Shape::Circle, cx, cy, radius, 0, colours};
-  }
 };
 
 // Draws the pieces in order, each in its colour of the style (if any).

@@ -17,24 +17,6 @@ const std::array<WinLine, 5>& winTable() {
   return table;
 }
 
-namespace {
-bool isStraight(int left, int middle, int right) {
-  // Only runs read left to right, up or down: 1-3-2 is no straight.
-  const bool up = middle == left + 1 && right == middle + 1;
-  const bool down = middle == left - 1 && right == middle - 1;
-  return up || down;
-}
-}  // namespace
-
-WinClass findPattern(int left, int middle, int right) {
-  if (left == 6 && middle == 6 && right == 6) return WinClass::SixSixSix;
-  if (left == middle && middle == right) return WinClass::ThreeEqual;
-  if (left == 6 && middle == 6) return WinClass::SixSixAny;
-  if (isStraight(left, middle, right)) return WinClass::Straight;
-  if (right == 6) return WinClass::AnyAnySix;
-  return WinClass::None;
-}
-
 std::optional<WinLine> winLineOf(WinClass winClass) {
   for (const WinLine& line : winTable())
     if (line.winClass == winClass) return line;

@@ -5,12 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/dice.h"
 #include "shell/types.h"
 
 namespace tarno1 {
 
 // The pattern of one throw, in the order the win table tests them.
-enum class WinClass { None, SixSixSix, ThreeEqual, SixSixAny, Straight, AnyAnySix };
+using WinClass = shell::DicePattern;
 
 struct WinLine {
   WinClass winClass = WinClass::None;
@@ -23,7 +24,9 @@ struct WinLine {
 const std::array<WinLine, 5>& winTable();
 
 // The first pattern of the table that the dice (left, middle, right) fit.
-WinClass findPattern(int left, int middle, int right);
+inline WinClass findPattern(int left, int middle, int right) {
+  return shell::findDicePattern(left, middle, right);
+}
 // The line of a pattern; nothing for WinClass::None.
 std::optional<WinLine> winLineOf(WinClass winClass);
 // What a throw pays: multiplier x stake, 0 without a pattern.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,22 @@ inline CellRead readCells(const platform::Screen& screen, int row, int col, int 
     read.colours.push_back(colour);
   }
   return read;
+}
+
+// The colours other than 0 drawn in the cells of a text field.
+inline std::set<int> coloursIn(const platform::Screen& screen, int row, int col, int length) {
+  std::set<int> colours;
+  for (int y = (row - 1) * 14; y < row * 14; ++y)
+    for (int x = (col - 1) * 8; x < (col - 1 + length) * 8; ++x)
+      if (screen.pixel(x, y) != 0) colours.insert(screen.pixel(x, y));
+  return colours;
+}
+
+// A fresh graphics screen.
+inline platform::Screen graphicsScreen() {
+  platform::Screen screen;
+  screen.setMode(platform::ScreenMode::Graphics);
+  return screen;
 }
 
 }  // namespace shell::fakes

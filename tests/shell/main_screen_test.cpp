@@ -7,24 +7,15 @@
 
 #include <set>
 
+#include "glyph_reader.h"
+
 namespace shell {
 namespace {
 
 using platform::Screen;
 
-std::set<int> coloursIn(const Screen& screen, int row, int col, int length) {
-  std::set<int> colours;
-  for (int y = (row - 1) * 14; y < row * 14; ++y)
-    for (int x = (col - 1) * 8; x < (col - 1 + length) * 8; ++x)
-      if (screen.pixel(x, y) != 0) colours.insert(screen.pixel(x, y));
-  return colours;
-}
-
-Screen graphicsScreen() {
-  Screen screen;
-  screen.setMode(platform::ScreenMode::Graphics);
-  return screen;
-}
+using shell::fakes::coloursIn;
+using shell::fakes::graphicsScreen;
 
 // A target-sum game's panel: every item drawn in every mode, lit in its own.
 constexpr ModeSet kPlay{PanelMode::Idle, PanelMode::Throwing, PanelMode::NoWin,
@@ -73,12 +64,12 @@ TEST(MainScreenMenu, ItemsLitAndDrawnByTheirModeSets) {
 
 TEST(MainScreenFrame, PiecesInTheirStyleColourOrLeftOut) {
   constexpr FramePiece kFrame[] = {
-      FramePiece::box(0, 0, 639, 349, {8, 5, 8, 8}),
+      {Piece::box(0, 0, 639, 349, 0), {8, 5, 8, 8}},
       // Drawn first in the big-win style only.
-      FramePiece::box(332, 277, 637, 347, {kNotDrawn, 5, kNotDrawn, kNotDrawn}),
-      FramePiece::filledBox(335, 280, 634, 344, {kNotDrawn, kNotDrawn, 0, kNotDrawn}),
-      FramePiece::line(490, 277, 490, 347, {8, 5, 8, kNotDrawn}),
-      FramePiece::circle(308, 21, 17, {14, kNotDrawn, 8, kNotDrawn}),
+      {Piece::box(332, 277, 637, 347, 0), {kNotDrawn, 5, kNotDrawn, kNotDrawn}},
+      {Piece::filledBox(335, 280, 634, 344, 0), {kNotDrawn, kNotDrawn, 0, kNotDrawn}},
+      {Piece::line(490, 277, 490, 347, 0), {8, 5, 8, kNotDrawn}},
+      {Piece::circle(308, 21, 17, 0), {14, kNotDrawn, 8, kNotDrawn}},
   };
   struct Case {
     FrameStyle style;

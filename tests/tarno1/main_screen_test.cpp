@@ -7,6 +7,7 @@
 
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"
+#include "tests/shell/glyph_reader.h"
 
 namespace tarno1 {
 namespace {
@@ -17,20 +18,8 @@ enum class MenuShow { Lit, Unlit, NotDrawn };
 
 using platform::Screen;
 
-// The colours other than 0 drawn in the cells of a text field.
-std::set<int> coloursIn(const Screen& screen, int row, int col, int length) {
-  std::set<int> colours;
-  for (int y = (row - 1) * 14; y < row * 14; ++y)
-    for (int x = (col - 1) * 8; x < (col - 1 + length) * 8; ++x)
-      if (screen.pixel(x, y) != 0) colours.insert(screen.pixel(x, y));
-  return colours;
-}
-
-Screen graphicsScreen() {
-  Screen screen;
-  screen.setMode(platform::ScreenMode::Graphics);
-  return screen;
-}
+using shell::fakes::coloursIn;
+using shell::fakes::graphicsScreen;
 
 TEST(MainScreenMenu, LitCommandsByMode) {
   using enum PanelMode;
