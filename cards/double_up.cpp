@@ -18,7 +18,7 @@ constexpr int kWinningsRow = 2;
 constexpr int kWinningsCol = 72;
 
 // Rising tones as the double-up card is dealt, when music is on.
-constexpr ToneSweep kDealTones{100, 1000, 200, 1000.0};
+constexpr shell::ToneSweep kDealTones{100, 1000, 200, 1000.0};
 
 void printAmount(platform::Screen& screen, shell::Money amount) {
   screen.print(kLineRow, kAmountCol, platform::numText(amount), 15, 1);
@@ -82,6 +82,13 @@ Guess waitedGuess(CardGame& game) {
     if (const auto guess = guessFromKey(key)) return *guess;
     if (key == 'a' && game.openSettings) game.openSettings();
   }
+}
+
+void playTune(platform::Machine& machine, const Tune& tune) {
+  if (!tune.music.empty())
+    machine.play(tune.music);
+  else
+    shell::playSweep(machine, tune.sweep);
 }
 
 void fillSpan(platform::Screen& screen, const RowSpan& span) {
@@ -148,7 +155,7 @@ DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
   showBack(style, game);
   printPlaced(screen, style.afterBack);
   const Card card = cardFromRandom(machine.rnd());
-  if (game.music) playSweep(machine, kDealTones);
+  if (game.music) shell::playSweep(machine, kDealTones);
   game.drawKeysBar(DoubleUpKeys::Guessing);
 
   const Guess guess = style.scroll ? scrolledGuess(*style.scroll, game) : waitedGuess(game);
@@ -177,20 +184,13 @@ DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
 void collectWin(const DoubleUpStyle& style, CardGame& game) {
   platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
-  const CollectionRemarks& remarks = style.remarks;
+  const shell::RemarkLook& look = style.remarks.look;
   const CountStep step = game.countStep(Count::Collection, game.pendingWin);
   screen.print(kLineRow, 5, "VOITIT", 11, 5);
   screen.print(kLineRow, 23, "MK", 11, 5);
-  std::string_view remark;
-  int remarkCol = 0;
-  if (game.limitReached && !remarks.texts.empty()) {
-    const auto chosen = static_cast<std::size_t>(
-        platform::basicInt(static_cast<double>(remarks.texts.size()) * machine.rnd()));
-    remark = remarks.texts[chosen];
-    remarkCol =
-        static_cast<int>(platform::cint(remarks.centre - static_cast<double>(remark.size()) / 2.0));
-  }
-  const bool flashes = !remarks.texts.empty() && game.remarkColourStep != nullptr;
+  shell::Remark remark;
+  if (game.limitReached) remark = shell::pickRemark(machine, look);
+  const bool flashes = !look.texts.empty() && game.remarkColourStep != nullptr;
   const shell::Money steps = game.pendingWin;
   for (shell::Money i = 0; i < steps; ++i) {
     game.pendingWin -= 1;
@@ -199,16 +199,13 @@ void collectWin(const DoubleUpStyle& style, CardGame& game) {
     screen.print(kWinningsRow, kWinningsCol, platform::numText(game.wallet.winnings), 15, 1);
     if (game.sounds && step.sound) step.sound();
     if (flashes) {
-      int& colourStep = *game.remarkColourStep;
-      colourStep = colourStep >= 9 ? 1 : colourStep + 1;
-      if (!remark.empty())
-        screen.print(remarks.row, remarkCol, remark,
-                     remarks.colours[static_cast<std::size_t>(colourStep - 1)], 0);
+      *game.remarkColourStep = shell::nextRemarkStep(*game.remarkColourStep);
+      shell::showRemark(screen, look, remark, *game.remarkColourStep);
     }
     if (step.pause) step.pause();
   }
   fillRow(screen, kLineRow, 7);
-  fillSpan(screen, remarks.erase);
+  fillSpan(screen, style.remarks.erase);
   // Deliberate: the keys bar is not redrawn here; it keeps the keys of the
   // win until the game redraws it.
 }

@@ -11,9 +11,10 @@
 #include <string_view>
 
 #include "cards/card.h"
-#include "cards/tone_sweep.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "shell/remark.h"
+#include "shell/tone_sweep.h"
 #include "shell/types.h"
 
 namespace cards {
@@ -61,6 +62,13 @@ struct RowSpan {
   int bg = 0;
 };
 
+// A sound: a music string, or the sweep when the string is empty. Which
+// setting it obeys is the double-up's to say.
+struct Tune {
+  std::string_view music;
+  shell::ToneSweep sweep;
+};
+
 // The counts of money on the win line. A game may pace them differently.
 enum class Count { Win, DoubleUp, Collection };
 
@@ -90,15 +98,12 @@ struct GuessScroll {
   std::string_view tickPause;  // played after every tick
 };
 
-// The forced collection's remark: one of `texts` chosen at random, centred on
-// `centre`, flashed on `row` through the nine colours as the money moves; the
-// colour step lives with the game for the whole program run.
+// The forced collection's remark: one of the look's texts chosen at random,
+// flashed through the look's colours as the money moves; the colour step
+// lives with the game for the whole program run.
 struct CollectionRemarks {
-  std::span<const std::string_view> texts;  // none: no remark and no colour step
-  int row = 19;
-  double centre = 38.0;  // column = centre - length / 2, halves to even
-  std::array<int, 9> colours{};
-  RowSpan erase;  // blanked when the collection ends
+  shell::RemarkLook look;  // no texts: no remark and no colour step
+  RowSpan erase;           // blanked when the collection ends
 };
 
 // What a card game's double-up looks and sounds like.

@@ -15,7 +15,11 @@ bool soundAllowed(const Settings& settings, Obeys obeys) {
 }
 
 void playSweep(platform::Machine& machine, const Settings& settings, const ToneSweep& sweep) {
-  if (!soundAllowed(settings, sweep.obeys) || sweep.step == 0) return;
+  if (soundAllowed(settings, sweep.obeys)) playSweep(machine, sweep);
+}
+
+void playSweep(platform::Machine& machine, const ToneSweep& sweep) {
+  if (sweep.step == 0) return;
   auto tone = [&](int f) {
     machine.sound(f, sweep.divisor != 0.0 ? f / sweep.divisor : sweep.ticks);
   };

@@ -24,5 +24,7 @@ struct ToneSweep {
 
 // Plays the sweep when its setting allows it.
 void playSweep(platform::Machine& machine, const Settings& settings, const ToneSweep& sweep);
+// Plays the sweep whatever it obeys, for a caller that keeps its own settings.
+void playSweep(platform::Machine& machine, const ToneSweep& sweep);
 
 }  // namespace shell

@@ -7,7 +7,6 @@
 
 #include "cards/double_up.h"
 #include "cards/text_fill.h"
-#include "cards/tone_sweep.h"
 #include "games/tumpa/count.h"
 #include "games/tumpa/rules.h"
 #include "games/tumpa/screens.h"
@@ -15,6 +14,7 @@
 #include "games/tumpa/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
+#include "shell/tone_sweep.h"
 #include "shell/wallet.h"
 
 namespace tumpa {
@@ -133,7 +133,7 @@ WinType playRound(platform::Machine& machine, Game& game) {
     ++next;
     dealCard(screen, player, round[static_cast<std::size_t>(kPlayerFirst - 1 + next)], 12);
     if (player.total > 21) {
-      cards::playSweep(machine, kFallingRumble);
+      shell::playSweep(machine, kFallingRumble);
       bust = true;
       break;
     }

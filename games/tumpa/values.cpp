@@ -38,10 +38,14 @@ const cards::DoubleUpStyle kDoubleUpStyle{
     .lostTune = {"", kFallingRumble},
     .remarks =
         {
-            .texts = kRemarks,
-            .row = 19,
-            .centre = 38.0,
-            .colours = {0, 8, 5, 13, 15, 13, 5, 8, 0},
+            .look =
+                {
+                    .texts = kRemarks,
+                    .stepColours = {0, 8, 5, 13, 15, 13, 5, 8, 0},
+                    .row = 19,
+                    .centreCol = 38,
+                    .centring = shell::Centring::HalfEven,
+                },
             .erase = {19, 28, 51, 0},
         },
 };

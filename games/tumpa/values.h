@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cards/double_up.h"
-#include "cards/tone_sweep.h"
 #include "shell/counting.h"
+#include "shell/tone_sweep.h"
 
 namespace tumpa {
 
@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 5> kStakeNotes = {
     "mft200l16o4c", "mft200l16o4e", "mft200l16o4g", "mft200l16o4a+", "mft200l16o5c"};
 
 // The bust player's rumble, also the sound of a lost double-up.
-inline constexpr cards::ToneSweep kFallingRumble{80, 40, -1, 400.0};
+inline constexpr shell::ToneSweep kFallingRumble{80, 40, -1, 400.0};
 
 // The pause before each dealer card after the first.
 inline constexpr std::string_view kDealerPause = "mft80p4";
