@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/font.h"
 
@@ -16,6 +21,117 @@ constexpr int kCoordLimit = 32767;
 
 int clampCoord(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 bool validColour(int colour) { return colour >= 0 && colour <= 15; }
+
+// What a pixel holds while the flood fill has filled it: no colour has it
+// (the high bit of the byte).
+constexpr std::uint8_t kFillMark = 0x80;
+
+constexpr int kScreenWidth = Screen::kWidth;
+
+// The runs of open pixels of a row for the flood fill: not the border and
+// not marked. openRunEnd gives the first pixel from `from` on that is not
+// open (kWidth at the end of the row), openRunStart the leftmost pixel of the
+// open run that ends just before `to` (`to` when the pixel before it is not
+// open). Both note whether a pixel of the run was not the paint colour.
+// Sixteen pixels are looked at a time where the processor can.
+#if defined(__SSE2__)
+int openRunEnd(const std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
+               bool& differs) {
+  const __m128i borders = _mm_set1_epi8(static_cast<char>(border));
+  const __m128i colours = _mm_set1_epi8(static_cast<char>(colour));
+  int px = from;
+  for (; px + 16 <= kScreenWidth; px += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px));
+    const unsigned closed =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, borders)) | _mm_movemask_epi8(v));
+    const unsigned painted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, colours)));
+    if (closed != 0) {
+      const unsigned before = (1u << __builtin_ctz(closed)) - 1;  // the open lanes
+      differs = differs || (painted & before) != before;
+      return px + __builtin_ctz(closed);
+    }
+    differs = differs || painted != 0xFFFF;
+  }
+  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px)
+    differs = differs || row[px] != colour;
+  return px;
+}
+
+int openRunStart(const std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
+                 bool& differs) {
+  const __m128i borders = _mm_set1_epi8(static_cast<char>(border));
+  const __m128i colours = _mm_set1_epi8(static_cast<char>(colour));
+  int px = to;
+  for (; px - 16 >= 0; px -= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px - 16));
+    const unsigned closed =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, borders)) | _mm_movemask_epi8(v));
+    const unsigned painted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, colours)));
+    if (closed != 0) {
+      const int last = 31 - __builtin_clz(closed);  // the closed lane nearest `px`
+      const unsigned after = 0xFFFFu & ~((2u << last) - 1);
+      differs = differs || (painted & after) != after;
+      return px - 16 + last + 1;
+    }
+    differs = differs || painted != 0xFFFF;
+  }
+  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px)
+    differs = differs || row[px - 1] != colour;
+  return px;
+}
+#else
+int openRunEnd(const std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
+               bool& differs) {
+  int px = from;
+  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px)
+    differs = differs || row[px] != colour;
+  return px;
+}
+
+int openRunStart(const std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
+                 bool& differs) {
+  int px = to;
+  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px)
+    differs = differs || row[px - 1] != colour;
+  return px;
+}
+#endif
+
+// Sets n pixels of a row to one value; true when any was different. Short
+// runs are the rule here, which the processor's string instructions start
+// slowly on: sixteen pixels are written at a time where the processor can.
+bool setRun(std::uint8_t* row, int n, std::uint8_t value) {
+  int i = 0;
+  unsigned same = 0xFFFF;
+#if defined(__SSE2__)
+  const __m128i values = _mm_set1_epi8(static_cast<char>(value));
+  for (; i + 16 <= n; i += 16) {
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    same &= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), values)));
+    _mm_storeu_si128(at, values);
+  }
+#endif
+  for (; i < n; ++i) {
+    same &= row[i] == value ? 0xFFFFu : 0u;
+    row[i] = value;
+  }
+  return same != 0xFFFF;
+}
+
+// The eight bits of a glyph row as eight bytes of 0 or 1, the leftmost
+// pixel (the high bit) first in memory.
+std::uint64_t glyphRowBytes(std::uint8_t bits) {
+  static const std::array<std::uint64_t, 256> table = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      std::uint8_t bytes[8];
+      for (int c = 0; c < 8; ++c) bytes[c] = (b & (0x80 >> c)) ? 1 : 0;
+      std::memcpy(&t[static_cast<std::size_t>(b)], bytes, 8);
+    }
+    return t;
+  }();
+  return table[bits];
+}
 
 }  // namespace
 
@@ -31,25 +147,39 @@ std::uint32_t egaRgb(int paletteValue) {
 Screen::Screen() { setMode(ScreenMode::Text); }
 
 void Screen::setMode(ScreenMode mode) {
+  if (mode != mode_) ++version_;
   mode_ = mode;
   clear(0);
 }
 
+// The version grows only where a pixel, a cell or a colour really changes,
+// so a loop that writes the same text over and over costs the window nothing.
 void Screen::clear(int bg) {
   if (mode_ == ScreenMode::Text) {
     const TextCell blank{' ', 7, static_cast<std::uint8_t>(bg & 15), false};
-    cells_.fill(blank);
+    if (std::any_of(cells_.begin(), cells_.end(), [&](const TextCell& c) { return c != blank; })) {
+      cells_.fill(blank);
+      ++version_;
+    }
   } else {
-    pixels_.fill(0);
-    changed(0, kHeight - 1);
+    const auto first = std::find_if(pixels_.begin(), pixels_.end(), [](auto p) { return p != 0; });
+    if (first != pixels_.end()) {
+      const auto last =
+          std::find_if(pixels_.rbegin(), pixels_.rend(), [](auto p) { return p != 0; });
+      const int top = static_cast<int>(first - pixels_.begin()) / kWidth;
+      const int bottom = static_cast<int>(pixels_.rend() - last - 1) / kWidth;
+      std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(top) * kWidth,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(bottom + 1) * kWidth, 0);
+      changed(top, bottom);
+      ++version_;
+    }
   }
   cursorRow_ = 1;
   cursorCol_ = 1;
-  ++version_;
 }
 
 void Screen::setBackground(int paletteValue) {
-  if (paletteValue < 0 || paletteValue > 63) return;
+  if (paletteValue < 0 || paletteValue > 63 || paletteValue == background_) return;
   background_ = paletteValue;
   ++version_;
 }
@@ -70,16 +200,30 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
     if (pos >= kRows * kCols) break;  // nothing below the last row: no scrolling
     const auto code = static_cast<std::uint8_t>(ch);
     if (mode_ == ScreenMode::Text) {
-      cells_[static_cast<std::size_t>(pos)] = TextCell{code, fgColour, bgColour, blink};
+      const TextCell cell{code, fgColour, bgColour, blink};
+      TextCell& old = cells_[static_cast<std::size_t>(pos)];
+      if (old != cell) {
+        old = cell;
+        ++version_;
+      }
     } else {
       const GlyphRows& shape = glyphs()[code];
       const int x0 = (pos % kCols) * kCellWidth;
       const int y0 = (pos / kCols) * kCellHeight;
-      changed(y0, y0 + kCellHeight - 1);
+      // Eight pixels of a glyph row at once: a byte of 1 where a bit is set,
+      // times the colour.
+      std::uint64_t differs = 0;
       for (int r = 0; r < kCellHeight; ++r) {
         std::uint8_t* out = &pixels_[static_cast<std::size_t>((y0 + r) * kWidth + x0)];
-        for (int c = 0; c < kCellWidth; ++c)
-          out[c] = (shape[static_cast<std::size_t>(r)] & (0x80 >> c)) ? fgColour : 0;
+        const std::uint64_t value = glyphRowBytes(shape[static_cast<std::size_t>(r)]) * fgColour;
+        std::uint64_t old;
+        std::memcpy(&old, out, 8);
+        differs |= old ^ value;
+        std::memcpy(out, &value, 8);
+      }
+      if (differs != 0) {
+        changed(y0, y0 + kCellHeight - 1, x0, x0 + kCellWidth - 1);
+        ++version_;
       }
     }
     ++pos;
@@ -88,16 +232,21 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
   const int next = std::min(pos, kRows * kCols - 1);
   cursorRow_ = next / kCols + 1;
   cursorCol_ = next % kCols + 1;
-  ++version_;
 }
 
 // Graphics primitives do nothing on the text screen, and colours outside
 // 0-15 draw nothing.
 void Screen::pset(int x, int y, int colour) {
   if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
+  put(x, y, static_cast<std::uint8_t>(colour));
+}
+
+void Screen::put(int x, int y, std::uint8_t colour) {
   if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
-  pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(colour);
-  changed(y, y);
+  std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
+  if (pixel == colour) return;
+  pixel = colour;
+  changed(y, y, x, x);
   ++version_;
 }
 
@@ -107,13 +256,36 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
   y1 = clampCoord(y1);
   x2 = clampCoord(x2);
   y2 = clampCoord(y2);
+  if (y1 == y2) {  // a row of pixels: drawn as a filled box one pixel high
+    if (y1 >= 0 && y1 < kHeight) fillBox(x1, y1, x2, y2, colour);
+    return;
+  }
+  if (x1 == x2) {  // a column of pixels
+    if (x1 < 0 || x1 >= kWidth) return;
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kHeight - 1);
+    const auto c = static_cast<std::uint8_t>(colour);
+    int first = kHeight, last = -1;
+    for (int y = top; y <= bottom; ++y) {
+      std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x1)];
+      if (pixel == c) continue;
+      pixel = c;
+      first = std::min(first, y);
+      last = y;
+    }
+    if (last >= 0) {
+      changed(first, last, x1, x1);
+      ++version_;
+    }
+    return;
+  }
   // Bresenham, both endpoints drawn.
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   int x = x1, y = y1;
+  const auto c = static_cast<std::uint8_t>(colour);
   for (;;) {
-    pset(x, y, colour);
+    put(x, y, c);
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
@@ -125,7 +297,6 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
       y += sy;
     }
   }
-  ++version_;
 }
 
 void Screen::box(int x1, int y1, int x2, int y2, int colour) {
@@ -139,11 +310,14 @@ void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kWidth - 1);
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kHeight - 1);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x)
-      pixels_[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(colour);
-  if (top <= bottom) changed(top, bottom);
-  ++version_;
+  if (left > right) return;
+  const auto c = static_cast<std::uint8_t>(colour);
+  for (int y = top; y <= bottom; ++y) {
+    if (!setRun(&pixels_[static_cast<std::size_t>(y * kWidth + left)], right - left + 1, c))
+      continue;
+    changed(y, y, left, right);
+    ++version_;
+  }
 }
 
 // The outline is the midpoint ellipse with a horizontal radius of `radius`
@@ -158,16 +332,16 @@ void Screen::circle(int cx, int cy, int radius, int colour, double aspect) {
   cy = clampCoord(cy);
   const long long a = std::min(radius, kCoordLimit);
   const long long b = std::llround(std::min(static_cast<double>(a) * aspect, double{kCoordLimit}));
+  const auto c = static_cast<std::uint8_t>(colour);
   auto plot4 = [&](long long x, long long y) {
-    pset(static_cast<int>(cx + x), static_cast<int>(cy + y), colour);
-    pset(static_cast<int>(cx - x), static_cast<int>(cy + y), colour);
-    pset(static_cast<int>(cx + x), static_cast<int>(cy - y), colour);
-    pset(static_cast<int>(cx - x), static_cast<int>(cy - y), colour);
+    put(static_cast<int>(cx + x), static_cast<int>(cy + y), c);
+    put(static_cast<int>(cx - x), static_cast<int>(cy + y), c);
+    put(static_cast<int>(cx + x), static_cast<int>(cy - y), c);
+    put(static_cast<int>(cx - x), static_cast<int>(cy - y), c);
   };
   if (a == 0 || b == 0) {  // a flat ellipse is a line
     line(static_cast<int>(cx - a), static_cast<int>(cy - b), static_cast<int>(cx + a),
          static_cast<int>(cy + b), colour);
-    ++version_;
     return;
   }
   const long long a2 = a * a, b2 = b * b;
@@ -195,43 +369,88 @@ void Screen::circle(int cx, int cy, int radius, int colour, double aspect) {
     }
     --y;
   }
-  ++version_;
 }
 
 // Fills the 4-connected region of pixels that are not the border colour,
-// starting at the seed. Each pixel is visited once, so the fill ends on any
-// screen, also where the region already holds the paint colour in places.
+// starting at the seed, a horizontal span at a time (the span fill that
+// looks at each pixel about twice). A filled pixel is first given a mark
+// value no colour has, so the fill ends on any screen, also where the region
+// already holds the paint colour in places; the marks become the paint
+// colour at the end. The stack of spans is kept from call to call: a fill
+// allocates nothing once the first has run.
 void Screen::paint(int x, int y, int paintColour, int borderColour) {
   if (mode_ != ScreenMode::Graphics || !validColour(paintColour)) return;
   if (borderColour < 0) borderColour = paintColour;
   if (borderColour > 15) return;
   if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
   const auto border = static_cast<std::uint8_t>(borderColour);
-  if (pixels_[static_cast<std::size_t>(y * kWidth + x)] == border) return;
-  std::vector<bool> seen(static_cast<std::size_t>(kWidth * kHeight), false);
-  std::vector<int> stack;
-  const int seed = y * kWidth + x;
-  stack.push_back(seed);
-  seen[static_cast<std::size_t>(seed)] = true;
-  while (!stack.empty()) {
-    const int p = stack.back();
-    stack.pop_back();
-    pixels_[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(paintColour);
-    const int px = p % kWidth, py = p / kWidth;
-    changed(py, py);
-    auto visit = [&](int nx, int ny) {
-      if (nx < 0 || nx >= kWidth || ny < 0 || ny >= kHeight) return;
-      const int n = ny * kWidth + nx;
-      if (seen[static_cast<std::size_t>(n)]) return;
-      seen[static_cast<std::size_t>(n)] = true;
-      if (pixels_[static_cast<std::size_t>(n)] != border) stack.push_back(n);
-    };
-    visit(px - 1, py);
-    visit(px + 1, py);
-    visit(px, py - 1);
-    visit(px, py + 1);
+  const auto colour = static_cast<std::uint8_t>(paintColour);
+  std::uint8_t* const pixels = pixels_.data();
+  if (pixels[y * kWidth + x] == border) return;
+  // Open: neither border nor filled yet. A pixel off the screen is closed.
+  const auto open = [&](int px, int py) {
+    if (px < 0 || px >= kWidth) return false;
+    const std::uint8_t p = pixels[py * kWidth + px];
+    return p != border && p < kFillMark;
+  };
+  bool differs = false;  // a pixel filled was not the paint colour
+  auto& filled = fillRuns_;
+  filled.clear();
+  // Marks the open pixels from px on to the right; returns the first one closed.
+  const auto fillRight = [&](int px, int py) {
+    std::uint8_t* row = pixels + py * kWidth;
+    const int end = openRunEnd(row, px, border, colour, differs);
+    if (end > px) {
+      std::memset(row + px, kFillMark, static_cast<std::size_t>(end - px));
+      filled.push_back(FillSpan{px, end - 1, py, 0});
+    }
+    return end;
+  };
+  // Marks the open pixels left of px; returns the leftmost one marked (px
+  // when none was).
+  const auto fillLeft = [&](int px, int py) {
+    std::uint8_t* row = pixels + py * kWidth;
+    const int start = openRunStart(row, px, border, colour, differs);
+    if (start < px) {
+      std::memset(row + start, kFillMark, static_cast<std::size_t>(px - start));
+      filled.push_back(FillSpan{start, px - 1, py, 0});
+    }
+    return start;
+  };
+  auto& spans = fillSpans_;
+  spans.clear();
+  const auto push = [&](int x1, int x2, int py, int dy) {
+    if (py >= 0 && py < kHeight) spans.push_back(FillSpan{x1, x2, py, dy});
+  };
+  push(x, x, y, 1);
+  push(x, x, y - 1, -1);
+  while (!spans.empty()) {
+    const FillSpan span = spans.back();
+    spans.pop_back();
+    const int py = span.y, dy = span.dy;
+    int x1 = span.x1;
+    const int x2 = span.x2;
+    int px = x1;
+    if (open(px, py)) {
+      px = fillLeft(px, py);
+      if (px < x1) push(px, x1 - 1, py - dy, -dy);
+    }
+    while (x1 <= x2) {
+      x1 = fillRight(x1, py);
+      if (x1 > px) push(px, x1 - 1, py + dy, dy);
+      if (x1 - 1 > x2) push(x2 + 1, x1 - 1, py - dy, -dy);
+      ++x1;
+      while (x1 < x2 && !open(x1, py)) ++x1;
+      px = x1;
+    }
   }
-  ++version_;
+  // The marks become the paint colour.
+  for (const FillSpan& run : filled) {
+    std::memset(pixels + run.y * kWidth + run.x1, colour,
+                static_cast<std::size_t>(run.x2 - run.x1 + 1));
+    if (differs) changed(run.y, run.y, run.x1, run.x2);
+  }
+  if (differs) ++version_;
 }
 
 SavedRect Screen::save(int x1, int y1, int x2, int y2) const {
@@ -255,24 +474,33 @@ void Screen::restore(const SavedRect& rect) {
   const auto w = static_cast<std::size_t>(rect.x2 - rect.x1 + 1);
   const auto h = static_cast<std::size_t>(rect.y2 - rect.y1 + 1);
   if (rect.pixels.size() != w * h) return;
-  std::size_t i = 0;
-  for (int y = rect.y1; y <= rect.y2; ++y)
-    for (int x = rect.x1; x <= rect.x2; ++x)
-      pixels_[static_cast<std::size_t>(y * kWidth + x)] = rect.pixels[i++] & 15;
-  changed(rect.y1, rect.y2);
-  ++version_;
+  const std::uint8_t* from = rect.pixels.data();
+  for (int y = rect.y1; y <= rect.y2; ++y, from += w) {
+    std::uint8_t* to = &pixels_[static_cast<std::size_t>(y * kWidth + rect.x1)];
+    bool rowChanged = false;
+    for (std::size_t i = 0; i < w; ++i) {
+      const auto value = static_cast<std::uint8_t>(from[i] & 15);
+      rowChanged = rowChanged || to[i] != value;
+      to[i] = value;
+    }
+    if (rowChanged) {
+      changed(y, y, rect.x1, rect.x2);
+      ++version_;
+    }
+  }
 }
 
 void Screen::updateCopy(Screen& copy) {
   if (&copy == this) return;
-  if (&copy != lastCopy_ || copy.version_ != lastCopyVersion_) {
-    changedTop_ = 0;
-    changedBottom_ = kHeight - 1;
-  }
-  if (changedTop_ <= changedBottom_) {
-    const auto from = static_cast<std::ptrdiff_t>(changedTop_) * kWidth;
-    const auto to = static_cast<std::ptrdiff_t>(changedBottom_ + 1) * kWidth;
-    std::copy(pixels_.begin() + from, pixels_.begin() + to, copy.pixels_.begin() + from);
+  if (&copy != lastCopy_ || copy.version_ != lastCopyVersion_) changed(0, kHeight - 1);
+  for (int y = changedTop_; y <= changedBottom_; ++y) {
+    const int left = changedLeft_[y], right = changedRight_[y];
+    if (left > right) continue;
+    const auto at = static_cast<std::size_t>(y * kWidth + left);
+    std::memcpy(copy.pixels_.data() + at, pixels_.data() + at,
+                static_cast<std::size_t>(right - left + 1));
+    changedLeft_[y] = kWidth;
+    changedRight_[y] = -1;
   }
   copy.cells_ = cells_;
   copy.mode_ = mode_;

@@ -95,7 +95,8 @@ class Screen {
   // The RGB of each of the 16 colour indices as rendered now.
   std::array<std::uint32_t, 16> paletteRgb() const;
 
-  // Grows with every change, so a back-end knows when to present again.
+  // Grows with every change of what the screen shows (writing what is there
+  // already is none), so a back-end knows when to present again.
   std::uint64_t version() const { return version_; }
 
   // For a back-end that keeps one copy of the screen as last displayed: makes
@@ -115,11 +116,32 @@ class Screen {
   // it went to, with the version it was given.
   int changedTop_ = 0;
   int changedBottom_ = kHeight - 1;
+  // In each row of that band, the columns written (left > right: none).
+  std::array<std::int16_t, kHeight> changedLeft_ = fullRows(0);
+  std::array<std::int16_t, kHeight> changedRight_ = fullRows(kWidth - 1);
   const Screen* lastCopy_ = nullptr;
   std::uint64_t lastCopyVersion_ = 0;
-  void changed(int top, int bottom) {
+  // The flood fill's stack of spans still to look at, kept from one fill to
+  // the next: a row, its columns and the direction it was reached in.
+  struct FillSpan {
+    int x1, x2, y, dy;
+  };
+  std::vector<FillSpan> fillSpans_;
+  std::vector<FillSpan> fillRuns_;  // the runs of pixels marked, to be painted
+  // Writes one pixel when it is on the screen and differs.
+  void put(int x, int y, std::uint8_t colour);
+  static constexpr std::array<std::int16_t, kHeight> fullRows(int value) {
+    std::array<std::int16_t, kHeight> rows{};
+    rows.fill(static_cast<std::int16_t>(value));
+    return rows;
+  }
+  void changed(int top, int bottom, int left = 0, int right = kWidth - 1) {
     changedTop_ = top < changedTop_ ? top : changedTop_;
     changedBottom_ = bottom > changedBottom_ ? bottom : changedBottom_;
+    for (int y = top; y <= bottom; ++y) {
+      if (left < changedLeft_[y]) changedLeft_[y] = static_cast<std::int16_t>(left);
+      if (right > changedRight_[y]) changedRight_[y] = static_cast<std::int16_t>(right);
+    }
   }
 };
 
