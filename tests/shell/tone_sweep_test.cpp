@@ -1,0 +1,105 @@
+// Tone sweeps, the setting each obeys, and the remark of a big payout.
+#include "shell/tone_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "glyph_reader.h"
+#include "platform/backend.h"
+#include "platform/random.h"
+#include "shell/remark.h"
+
+namespace {
+
+// A machine that only listens: every tone queued is kept.
+class ListeningBackend : public platform::Backend, public platform::SoundSink {
+ public:
+  void attach(platform::Screen&, platform::KeyboardState&) override {}
+  double now() override { return 0; }
+  platform::WallTime wallTime() override { return {}; }
+  void sleepUntil(double) override {}
+  void waitForKey() override { throw platform::QuitRequested{}; }
+  void pollFrame() override {}
+  void peek() override {}
+  platform::SoundSink& sound() override { return *this; }
+  void enqueue(const platform::SoundEntry& entry) override {
+    if (entry.frequencyHz > 0) heardHz.push_back(static_cast<int>(entry.frequencyHz + 0.5));
+    if (entry.frequencyHz > 0) heardSeconds.push_back(entry.durationSeconds);
+  }
+  std::size_t pending() override { return 0; }
+  void waitUntilPendingBelow(std::size_t) override {}
+
+  std::vector<int> heardHz;
+  std::vector<double> heardSeconds;
+};
+
+std::vector<int> sweepOf(const shell::ToneSweep& sweep, const shell::Settings& settings = {}) {
+  ListeningBackend backend;
+  platform::Machine machine(backend);
+  shell::playSweep(machine, settings, sweep);
+  return backend.heardHz;
+}
+
+TEST(ToneSweep, UpAndDownWhileNotBeyondTheLast) {
+  EXPECT_EQ(sweepOf({100, 900, 200, 1000.0}), (std::vector<int>{100, 300, 500, 700, 900}));
+  EXPECT_EQ(sweepOf({400, 3500, 400, 5000.0}),
+            (std::vector<int>{400, 800, 1200, 1600, 2000, 2400, 2800, 3200}));
+  EXPECT_EQ(sweepOf({42, 40, -1, 400.0}), (std::vector<int>{42, 41, 40}));
+  EXPECT_EQ(sweepOf({40, 300, 3, 2000.0}).back(), 298);
+}
+
+TEST(ToneSweep, EachToneLastsItsFrequencyOverTheDivisorOrTheFixedTicks) {
+  for (const auto& [sweep, seconds] :
+       {std::pair{shell::ToneSweep{1000, 1000, 1, 1000.0}, 1.0 / 18.2},
+        std::pair{shell::ToneSweep{400, 400, 50, 0.0, 0.1}, 0.1 / 18.2}}) {
+    ListeningBackend backend;
+    platform::Machine machine(backend);
+    shell::playSweep(machine, shell::Settings{}, sweep);
+    ASSERT_EQ(backend.heardSeconds.size(), 1u);
+    EXPECT_NEAR(backend.heardSeconds[0], seconds, 1e-3);
+  }
+}
+
+TEST(ToneSweep, ObeysItsSetting) {
+  shell::Settings quiet;
+  quiet.sounds = false;
+  shell::Settings noMusic;
+  noMusic.music = false;
+  const shell::ToneSweep sounds{50, 60, 10, 1.0, 0.0, shell::Obeys::Sounds};
+  const shell::ToneSweep music{50, 60, 10, 1.0, 0.0, shell::Obeys::Music};
+  const shell::ToneSweep always{50, 60, 10, 1.0, 0.0, shell::Obeys::Nothing};
+  EXPECT_TRUE(sweepOf(sounds, quiet).empty());
+  EXPECT_EQ(sweepOf(sounds, noMusic).size(), 2u);
+  EXPECT_TRUE(sweepOf(music, noMusic).empty());
+  EXPECT_EQ(sweepOf(always, quiet).size(), 2u);
+}
+
+TEST(Remark, CentringRulesAndTheCarriedColourStep) {
+  constexpr std::string_view kTexts[] = {"OLET MESTARI-TRIPLAAJA", "MIKÄ PELURI"};
+  shell::RemarkLook halfEven{
+      kTexts, {0, 0, 5, 13, 11, 13, 5, 0, 0}, 17, 40, shell::Centring::HalfEven};
+  shell::RemarkLook floor{kTexts, {0, 8, 5, 13, 15, 13, 1, 8, 0}, 17, 30, shell::Centring::Floor};
+  EXPECT_EQ(shell::remarkColumn(halfEven, "ABC"), 38);    // 38.5 to the even 38
+  EXPECT_EQ(shell::remarkColumn(halfEven, "ABCDE"), 38);  // 37.5 to the even 38
+  EXPECT_EQ(shell::remarkColumn(halfEven, "ABCD"), 38);
+  EXPECT_EQ(shell::remarkColumn(floor, "ABCDE"), 28);  // 30 - INT(2.5)
+  EXPECT_EQ(shell::remarkColumn(floor, "ABCD"), 28);
+  int step = 0;
+  std::vector<int> colours;
+  for (int i = 0; i < 10; ++i)
+    colours.push_back(shell::remarkColour(floor, step = shell::nextRemarkStep(step)));
+  EXPECT_EQ(colours, (std::vector<int>{0, 8, 5, 13, 15, 13, 1, 8, 0, 0}));
+
+  // A remark is one of the texts, drawn with one random number.
+  ListeningBackend backend;
+  platform::Machine machine(backend);
+  machine.seed(3);
+  platform::Random random(3);
+  const auto n = static_cast<std::size_t>(2 * random.next());
+  const shell::Remark remark = shell::pickRemark(machine, floor);
+  EXPECT_EQ(remark.text, kTexts[n]);
+  EXPECT_EQ(remark.col, shell::remarkColumn(floor, kTexts[n]));
+}
+
+}  // namespace
