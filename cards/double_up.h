@@ -33,8 +33,8 @@ bool guessWins(Card card, Guess guess);
 
 // Where a card is shown: the row above it and its column.
 struct CardPlace {
-  int rowAbove = 10;
-  int col = 35;
+  int rowAbove = 0;
+  int col = 0;
 };
 
 // The card back at a place, its top and bottom rows on black.
@@ -86,13 +86,13 @@ enum class DoubleUpKeys { Guessing, CardTurned, Lost };
 // tick per key poll; without it the guess waits for a key.
 struct GuessScroll {
   std::string_view text;  // scrolled from `start` + 1 on, wrapping to 1 after `wrapAbove`
-  int row = 21;
-  int col = 55;
-  int width = 23;  // characters shown from the position (fewer near the end)
-  int fg = 12;
-  int bg = 5;
-  int start = 20;
-  int wrapAbove = 75;
+  int row = 0;
+  int col = 0;
+  int width = 0;  // characters shown from the position (fewer near the end)
+  int fg = 7;
+  int bg = 0;
+  int start = 0;
+  int wrapAbove = 0;
   PlacedText blinkFirst;       // shown on ticks 1-5 of every ten
   PlacedText blinkSecond;      // shown on ticks 6-10
   std::string_view tickPause;  // played after every tick
