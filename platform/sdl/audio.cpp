@@ -7,6 +7,8 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,8 @@ constexpr double kPitClockHz = 1193182.0;
 constexpr int kWantedRate = 48000;
 constexpr int kBufferSamples = 512;
 constexpr float kAmplitude = 0.25f;
+// The player's volume (--volume) as a factor of kAmplitude.
+std::atomic<float> volumeGain{1.0f};
 constexpr double kLowPassHz = 4500.0;
 constexpr double kHighPassHz = 120.0;
 // Entries the clock has finished may still wait for the callback: room for
@@ -162,7 +166,8 @@ struct SdlAudioSink::Device {
       const double raw = wave.nextSample();
       lowPassed += lowPassCoefficient * (raw - lowPassed);
       slowPart += highPassCoefficient * (lowPassed - slowPart);
-      const float value = static_cast<float>(lowPassed - slowPart) * kAmplitude;
+      const float value = static_cast<float>(lowPassed - slowPart) * kAmplitude *
+                          volumeGain.load(std::memory_order_relaxed);
       for (int channel = 0; channel < channels; ++channel) out[frame * channels + channel] = value;
     }
     // The filters fade towards nothing; stop them before the numbers get
@@ -270,7 +275,38 @@ void SdlAudioSink::waitUntilPendingBelow(std::size_t count) {
   dropFinished(time);
 }
 
+namespace {
+
+// The sound libraries under SDL write their own lines to stderr when there is
+// no device; the program says it in one line of its own instead.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+void setSdlAudioVolume(int percent) {
+  volumeGain.store(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f,
+                   std::memory_order_relaxed);
+}
+
 std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)> idleWait) {
+  const QuietStderr quiet;
   auto device = std::make_unique<SdlAudioSink::Device>();
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;

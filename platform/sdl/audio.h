@@ -71,6 +71,10 @@ class SdlAudioSink final : public SoundSink {
 // no `idleWait` it just sleeps.
 std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)> idleWait);
 
+// The speaker's loudness, 0-100 (100 unless set); 0 plays silence, and every
+// entry keeps its time.
+void setSdlAudioVolume(int percent);
+
 // The same for a back-end that waits by deadlines on its own clock.
 std::unique_ptr<SoundSink> makeSdlAudioSink(std::function<double()> now,
                                             std::function<void(double deadline)> sleepUntil);

@@ -127,6 +127,7 @@ int runWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game
     std::fprintf(stderr, "%s: %s\n", options.windowTitle.c_str(), error.c_str());
     return 1;
   }
+  const std::optional<SdlWindowState> opened = sdlWindowState(*backend);
   {
     Machine machine(*backend);
     try {
@@ -137,7 +138,13 @@ int runWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game
     } catch (const QuitRequested&) {
     }
   }
-  // Remembered: what the command line asked for.
+  // Remembered: what the command line asked for, and what the player changed.
+  const std::optional<SdlWindowState> closed = sdlWindowState(*backend);
+  if (closed && opened && !(*closed == *opened)) {
+    wanted.windowWidth = closed->width;
+    wanted.windowHeight = closed->height;
+    wanted.fullScreen = closed->fullScreen;
+  }
   if (!(wanted == remembered)) saveHostSettings(settingsFile, wanted);
   if (requiredMissing) {
     std::error_code ignored;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -108,6 +109,7 @@ class SdlBackend final : public Backend {
   void attach(Screen& screen, KeyboardState& keyboard) override {
     screen_ = &screen;
     keyboard_ = &keyboard;
+    redrawNeeded_ = true;  // another screen may have been shown meanwhile
   }
   double now() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -118,6 +120,7 @@ class SdlBackend final : public Backend {
   void pollFrame() override;
   void peek() override;
   SoundSink& sound() override { return *sound_; }
+  SdlWindowState windowState();
 
  private:
   // Gathers what the host has sent and handles it; never waits.
@@ -166,6 +169,7 @@ class SdlBackend final : public Backend {
   double lastPresent_ = -1.0;
   bool quitRequested_ = false;
   bool waitedSinceLastPoll_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of full screen
 };
 
 SdlBackend::~SdlBackend() {
@@ -186,6 +190,11 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
   const LibraryAllocations libraries;
   // Our own handlers turn SIGTERM and SIGINT into a clean quit.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The desktop groups the window with its entry by this class.
+  if (!options.windowClass.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -209,12 +218,29 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     width = static_cast<int>(640 * best);
     height = static_cast<int>(480 * best);
   }
-  window_ =
-      SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
+    width = options.windowWidth;
+    height = options.windowHeight;
+  }
+  windowedWidth_ = width;
+  windowedHeight_ = height;
+  window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
+  }
+  const int iconSide = options.iconSize;
+  if (iconSide > 0 && options.iconPixels.size() == static_cast<std::size_t>(iconSide * iconSide)) {
+    std::vector<std::uint32_t> pixels = options.iconPixels;  // SDL copies them
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSide, iconSide, 32,
+                                                           iconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -250,9 +276,12 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
   auto nowFn = [this] { return now(); };
   auto sleepFn = [this](double deadline) { sleepUntil(deadline); };
 #ifdef VARKON_HAVE_SDL_AUDIO
+  setSdlAudioVolume(options.volumePercent);
   sound_ = makeSdlAudioSink(nowFn, sleepFn);
 #endif
   if (!sound_) {
+    std::fprintf(stderr, "%s: no sound device: playing without sound\n",
+                 options.windowTitle.c_str());
     // No audio device: the speaker is silent but keeps its exact time. Like the
     // sound card's sink it lets a note queued right after the queue ran dry
     // start where the last one ended, so a wake-up delay never slows a count.
@@ -300,6 +329,7 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
   if (keyboard_ == nullptr) return;
   if (keys_.handle(event, *keyboard_) == KeyAction::ToggleFullScreen) {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redrawNeeded_ = true;
   }
@@ -461,12 +491,27 @@ void SdlBackend::present(bool blinkOn) {
   SDL_RenderPresent(renderer_);
 }
 
+SdlWindowState SdlBackend::windowState() {
+  SdlWindowState state;
+  state.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!state.fullScreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  state.width = windowedWidth_;
+  state.height = windowedHeight_;
+  return state;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options, std::string& error) {
   auto backend = std::make_unique<SdlBackend>();
   if (!backend->open(options, error)) return nullptr;
   return backend;
+}
+
+std::optional<SdlWindowState> sdlWindowState(Backend& backend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl == nullptr) return std::nullopt;
+  return sdl->windowState();
 }
 
 }  // namespace platform

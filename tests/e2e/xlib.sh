@@ -25,6 +25,8 @@ need_tools() {
 make_work() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
   trap xlib_cleanup EXIT
+  # What a window remembers (its size, full screen) stays in the test's own place.
+  export XDG_CONFIG_HOME="$work/config"
 }
 
 xlib_cleanup() {

@@ -77,14 +77,13 @@ for args in "blackjack" "tarno1 tumpa" $(printf '%s\n' tarno2 tarno3 kivo | grep
   esac
 done
 
-# make play goes through the launcher.
-make -n -C "$source_dir" play GAME=tumpa 2>/dev/null | grep -qx "build/launcher/casino-varkon tumpa" ||
+# make play goes through the launcher, building only it.
+make -n -C "$source_dir" play GAME=tumpa >"$work/make-tumpa" 2>/dev/null
+make -n -C "$source_dir" play >"$work/make-menu" 2>/dev/null
+grep -qx "build/launcher/casino-varkon tumpa" "$work/make-tumpa" ||
   fail "make play GAME=tumpa does not run the launcher with tumpa"
-make -n -C "$source_dir" play 2>/dev/null | grep -qx "build/launcher/casino-varkon *" ||
-  fail "make play does not run the launcher"
-make -n -C "$source_dir" play 2>/dev/null | grep -q -- "--target casino-varkon" ||
-  fail "make play builds more than the launcher"
-make -n -C "$source_dir" play 2>/dev/null | grep -q -- "-DVARKON_TESTS=OFF" ||
-  fail "make play builds the tests"
+grep -qx "build/launcher/casino-varkon *" "$work/make-menu" || fail "make play does not run the launcher"
+grep -q -- "--target casino-varkon" "$work/make-menu" || fail "make play builds more than the launcher"
+grep -q -- "-DVARKON_TESTS=OFF" "$work/make-menu" || fail "make play builds the tests"
 
 finish
