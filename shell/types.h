@@ -18,7 +18,7 @@ struct Wallet {
 
 // The settings of the overlay; they live for one program run.
 struct Settings {
-  int countSpeed = 2;    // 1-5
+  int countSpeed = 2;    // 1-5 (0-5 where a game allows 0); each game sets its default
   bool sounds = true;    // "ÄÄNET"
   bool music = true;     // "MUSIIKIT"
   int background = 0;    // palette value 0-60 of the game screens

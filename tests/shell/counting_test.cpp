@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/machine.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -90,6 +92,42 @@ TEST(CountingTune, TickIsOneShortStaccatoNoteInTheForeground) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_GT(entries[0].frequencyHz, 0.0);
     EXPECT_DOUBLE_EQ(entries[0].durationSeconds, 240.0 / 250 / 64 / 2);
+  }
+}
+
+// A machine that keeps what the speaker is given: notes and rests.
+class ListeningBackend : public platform::Backend, public platform::SoundSink {
+ public:
+  void attach(platform::Screen&, platform::KeyboardState&) override {}
+  double now() override { return 0; }
+  platform::WallTime wallTime() override { return {}; }
+  void sleepUntil(double) override {}
+  void waitForKey() override { throw platform::QuitRequested{}; }
+  void pollFrame() override {}
+  void peek() override {}
+  platform::SoundSink& sound() override { return *this; }
+  void enqueue(const platform::SoundEntry& entry) override {
+    (entry.frequencyHz > 0 ? notes : rests) += 1;
+  }
+  std::size_t pending() override { return 0; }
+  void waitUntilPendingBelow(std::size_t) override {}
+  int notes = 0, rests = 0;
+};
+
+TEST(CountStep, TickWithSoundsOnThenAlwaysThePause) {
+  for (const bool sounds : {true, false}) {
+    ListeningBackend backend;
+    platform::Machine machine(backend);
+    shell::Settings settings;
+    settings.sounds = sounds;
+    const shell::CountStep step(machine, kDiceShell, 12, settings);
+    // Switching sounds off after the count has started changes nothing.
+    settings.sounds = !sounds;
+    step();
+    step();
+    EXPECT_EQ(backend.notes, sounds ? 2 : 0);
+    // The tick's staccato rest and the pause's seven sixty-fourths, each step.
+    EXPECT_EQ(backend.rests, 2 * ((sounds ? 1 : 0) + 7));
   }
 }
 
