@@ -12,7 +12,7 @@ namespace tarno1 {
 
 // Lives for the whole program run.
 struct Session {
-  shell::Settings settings;  // count speed 2 by default
+  shell::Settings settings{.countSpeed = 2};
   shell::RunStats stats;
   shell::Money startMoney = 50;  // "ALKURAHAT", 5-200 in steps of 5
   // The win of the current turn; its remark colour step is kept between
