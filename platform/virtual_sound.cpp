@@ -27,7 +27,9 @@ void VirtualSoundSink::enqueue(const SoundEntry& entry) {
   const double duration = std::max(entry.durationSeconds, 0.0);
   queueEnd_ = start + duration;
   endTimes_.push_back(queueEnd_);
-  if (log_ != nullptr) log_->push_back(LoggedSound{start, duration, entry.frequencyHz});
+  const LoggedSound logged{start, duration, entry.frequencyHz};
+  if (log_ != nullptr) log_->push_back(logged);
+  if (listener_) listener_(logged);
 }
 
 std::size_t VirtualSoundSink::pending() {

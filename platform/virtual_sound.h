@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/sound_sink.h"
@@ -30,6 +31,10 @@ class VirtualSoundSink : public SoundSink {
 
   // Every entry played, in order, when a log is wanted (the replay's --sound).
   void setLog(std::vector<LoggedSound>* log) { log_ = log; }
+  // Or each entry handed to a listener as it is queued (the log is then not needed).
+  void setListener(std::function<void(const LoggedSound&)> listener) {
+    listener_ = std::move(listener);
+  }
 
   // An entry queued no later than this after the queue ran dry starts where
   // the last one ended. The replay machine keeps 0: its waits end exactly on
@@ -47,6 +52,7 @@ class VirtualSoundSink : public SoundSink {
   double queueEnd_ = -std::numeric_limits<double>::infinity();  // nothing played yet
   double followOnSeconds_ = 0.0;
   std::vector<LoggedSound>* log_ = nullptr;
+  std::function<void(const LoggedSound&)> listener_;
 };
 
 }  // namespace platform

@@ -223,14 +223,16 @@ std::string colorsDump(const Screen& screen) {
   return out;
 }
 
+void appendSoundLogLine(std::string& out, const LoggedSound& entry) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%.3f %.4f %.1f\n", entry.startSeconds, entry.durationSeconds,
+                entry.frequencyHz);
+  out += line;
+}
+
 std::string soundLogText(const std::vector<LoggedSound>& log) {
   std::string out;
-  char line[96];
-  for (const LoggedSound& entry : log) {
-    std::snprintf(line, sizeof line, "%.3f %.4f %.1f\n", entry.startSeconds, entry.durationSeconds,
-                  entry.frequencyHz);
-    out += line;
-  }
+  for (const LoggedSound& entry : log) appendSoundLogLine(out, entry);
   return out;
 }
 

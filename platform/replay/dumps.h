@@ -31,5 +31,7 @@ std::string colorsDump(const Screen& screen);
 // One line per entry: start (s, 3 decimals), duration (s, 4 decimals),
 // frequency (Hz, 1 decimal; 0 for a rest).
 std::string soundLogText(const std::vector<LoggedSound>& log);
+// The line of one entry, "\n" included.
+void appendSoundLogLine(std::string& out, const LoggedSound& entry);
 
 }  // namespace platform::replay

@@ -133,12 +133,24 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
                    "\n";
     return result;
   }
-  auto parsed = replay::parseScript(text);
-  if (parsed.error) {
-    result.exitCode = 2;
-    result.error =
-        scriptName + ":" + std::to_string(parsed.error->line) + ": " + parsed.error->message + "\n";
-    return result;
+  // The whole script is checked before anything runs; the replay then reads
+  // it again as it goes, so its items are never all held at once.
+  const auto script = std::make_shared<const std::string>(std::move(text));
+  std::vector<replay::ScriptItem> timed;
+  {
+    replay::ScriptParser parser(*script);
+    std::vector<replay::ScriptItem> items;
+    while (parser.next(items)) {
+      for (replay::ScriptItem& item : items)
+        if (item.atSeconds >= 0.0) timed.push_back(std::move(item));
+      items.clear();
+    }
+    if (parser.error()) {
+      result.exitCode = 2;
+      result.error = scriptName + ":" + std::to_string(parser.error()->line) + ": " +
+                     parser.error()->message + "\n";
+      return result;
+    }
   }
   const auto start = parseStartTime(options.startTime);
   if (!start) {
@@ -149,9 +161,26 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   }
 
   // Both hold a whole screen: kept off the stack.
-  const auto ownedBackend =
-      std::make_unique<replay::ReplayBackend>(std::move(parsed.items), *start, options.seed);
+  const auto ownedBackend = std::make_unique<replay::ReplayBackend>(
+      replay::ScriptCursor(script), std::move(timed), *start, options.seed);
   replay::ReplayBackend& backend = *ownedBackend;
+  // The sound log goes out line by line as the speaker plays.
+  std::FILE* soundFile = nullptr;
+  int soundErrno = 0;
+  if (!options.soundPath.empty()) {
+    soundFile = std::fopen(options.soundPath.c_str(), "wb");
+    if (soundFile == nullptr) soundErrno = errno;
+  }
+  std::string soundLine;
+  backend.setSoundListener([&](const LoggedSound& entry) {
+    if (options.keepSound) replay::appendSoundLogLine(result.sound, entry);
+    if (soundFile == nullptr) return;
+    soundLine.clear();
+    replay::appendSoundLogLine(soundLine, entry);
+    if (std::fwrite(soundLine.data(), 1, soundLine.size(), soundFile) != soundLine.size() &&
+        soundErrno == 0)
+      soundErrno = errno != 0 ? errno : EIO;
+  });
   const auto ownedMachine = std::make_unique<Machine>(backend);
   Machine& machine = *ownedMachine;
   try {
@@ -166,7 +195,6 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   const Screen& shown = backend.displayed();
   result.text = replay::textDump(shown);
   result.colors = replay::colorsDump(shown);
-  result.sound = replay::soundLogText(backend.soundLog());
   for (const std::string& problem : backend.problems()) result.error += problem + "\n";
   bool written = !backend.outputFailed();
   const auto write = [&](const std::string& path, const std::string& bytes) {
@@ -182,7 +210,14 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   }
   write(options.textPath, result.text);
   write(options.colorsPath, result.colors);
-  write(options.soundPath, result.sound);
+  if (!options.soundPath.empty()) {
+    if (soundFile != nullptr && std::fclose(soundFile) != 0 && soundErrno == 0) soundErrno = errno;
+    if (soundErrno != 0) {
+      result.error +=
+          "replay: cannot write " + options.soundPath + ": " + std::strerror(soundErrno) + "\n";
+      written = false;
+    }
+  }
   if (!written || backend.stoppedRunaway()) result.exitCode = 2;
   return result;
 }

@@ -34,6 +34,10 @@ struct ReplayOptions {
   std::string startTime = "2000-01-01 12:00:00";  // "YYYY-MM-DD HH:MM:SS"
   // Outputs written when the replay ends; empty: not written.
   std::string shotPath, textPath, colorsPath, soundPath;
+  // The sound log is written to soundPath as the program plays; with this
+  // set it is also kept as text in the result. A program run leaves it off,
+  // so that nothing grows with the length of the script.
+  bool keepSound = true;
 };
 
 struct ReplayResult {
@@ -44,7 +48,7 @@ struct ReplayResult {
   int exitCode = 0;
   std::string error;  // one message per line, for stderr
   // The screen as last displayed, as the text and colors outputs write it,
-  // and the sound log.
+  // and the sound log (when kept).
   std::string text, colors, sound;
   double virtualSeconds = 0.0;  // how far the virtual clock went
 };

@@ -1,5 +1,6 @@
 #include "platform/replay/replay_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,12 +30,43 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return written && closed;
 }
 
+namespace {
+std::vector<ScriptItem> timedOf(const std::vector<ScriptItem>& items) {
+  std::vector<ScriptItem> timed;
+  for (const ScriptItem& item : items)
+    if (item.atSeconds >= 0.0) timed.push_back(item);
+  return timed;
+}
+}  // namespace
+
 ReplayBackend::ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed)
+    : ReplayBackend(ScriptCursor(script), timedOf(script), start, seed) {}
+
+ReplayBackend::ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed, WallTime start,
+                             std::uint64_t seed)
     : script_(std::move(script)),
+      timed_(std::move(timed)),
       start_(start),
       seed_(seed),
       sink_([this] { return now_; }, [this](double deadline) { sleepUntil(deadline); }) {
+  std::stable_sort(timed_.begin(), timed_.end(), [](const ScriptItem& a, const ScriptItem& b) {
+    return a.atSeconds < b.atSeconds;
+  });
   sink_.setLog(&soundLog_);
+}
+
+void ReplayBackend::setSoundListener(std::function<void(const LoggedSound&)> listener) {
+  soundLog_.clear();
+  sink_.setLog(nullptr);
+  sink_.setListener(std::move(listener));
+}
+
+void ReplayBackend::advanceTo(double t) {
+  if (!(t > now_)) return;
+  while (nextTimed_ < timed_.size() && timed_[nextTimed_].atSeconds < t) {
+    writeOutput(timed_[nextTimed_++]);
+  }
+  now_ = t;
 }
 
 void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
@@ -52,10 +84,7 @@ bool ReplayBackend::keyWaiting() const {
 
 bool ReplayBackend::inputLeft() const {
   if (keyboard_ != nullptr && keyWaiting()) return true;
-  for (std::size_t i = next_; i < script_.size(); ++i)
-    if (script_[i].kind == ScriptItem::Kind::Type || script_[i].kind == ScriptItem::Kind::Quit)
-      return true;
-  return false;
+  return script_.inputLeft();
 }
 
 void ReplayBackend::endReplay(const std::string& why) {
@@ -82,7 +111,7 @@ void ReplayBackend::enterWait() {
 void ReplayBackend::sleepUntil(double deadline) {
   enterWait();
   if (deadline > now_) {
-    now_ = deadline;
+    advanceTo(deadline);
     waitedSincePoll_ = true;
   }
   if (++sleepsSincePlayerWait_ > kMaxPeeksWithoutWait)
@@ -113,7 +142,7 @@ void ReplayBackend::pollFrame() {
     readScript(false);
     if (!keyWaiting() && scriptUsedUp()) endReplay();
   }
-  if (!keyWaiting() && !waitedSincePoll_) now_ += kFrameSeconds;
+  if (!keyWaiting() && !waitedSincePoll_) advanceTo(now_ + kFrameSeconds);
   waitedSincePoll_ = false;
   lastPlayerWait_ = now_;
   sleepsSincePlayerWait_ = 0;
@@ -129,25 +158,28 @@ void ReplayBackend::peek() {
 }
 
 void ReplayBackend::readScript(bool blocking) {
-  while (!scriptUsedUp()) {
-    const ScriptItem& item = script_[next_];
+  while (const ScriptItem* next = script_.peek()) {
+    const ScriptItem& item = *next;
     switch (item.kind) {
       case ScriptItem::Kind::Wait:
         if (!keyDue_) keyDue_ = now_ + item.waitSeconds;
-        if (blocking && *keyDue_ > now_) now_ = *keyDue_;
+        if (blocking && *keyDue_ > now_) advanceTo(*keyDue_);
         if (now_ + kTimeSlack < *keyDue_) return;  // a poll: not yet
         keyDue_.reset();
-        ++next_;
+        script_.advance();
         break;
       case ScriptItem::Kind::Type: {
         const bool ahead = item.ahead;
         type(item.stroke);
-        ++next_;
+        script_.advance();
         if (!ahead) {
           // The keys typed ahead after this one go in at the same moment.
-          while (!scriptUsedUp() && script_[next_].kind == ScriptItem::Kind::Type &&
-                 script_[next_].ahead)
-            type(script_[next_++].stroke);
+          for (const ScriptItem* more = script_.peek();
+               more != nullptr && more->kind == ScriptItem::Kind::Type && more->ahead;
+               more = script_.peek()) {
+            type(more->stroke);
+            script_.advance();
+          }
           return;
         }
         break;
@@ -156,10 +188,10 @@ void ReplayBackend::readScript(bool blocking) {
       case ScriptItem::Kind::Text:
       case ScriptItem::Kind::Colors:
         writeOutput(item);
-        ++next_;
+        script_.advance();
         break;
       case ScriptItem::Kind::Quit:
-        ++next_;
+        script_.advance();
         quitting_ = true;
         throw QuitRequested{};
     }
@@ -187,10 +219,19 @@ void ReplayBackend::type(const Stroke& stroke) {
 }
 
 void ReplayBackend::writeOutputsLeft() {
-  for (; !scriptUsedUp(); ++next_) {
-    const ScriptItem& item = script_[next_];
-    if (item.kind == ScriptItem::Kind::Type || item.kind == ScriptItem::Kind::Quit) return;
-    if (item.kind != ScriptItem::Kind::Wait) writeOutput(item);
+  for (const ScriptItem* item = script_.peek(); item != nullptr;
+       script_.advance(), item = script_.peek()) {
+    if (item->kind == ScriptItem::Kind::Type || item->kind == ScriptItem::Kind::Quit) break;
+    if (item->kind != ScriptItem::Kind::Wait) writeOutput(*item);
+  }
+  // The clock never came to these: the screen they ask for was never shown.
+  for (; nextTimed_ < timed_.size(); ++nextTimed_) {
+    const ScriptItem& item = timed_[nextTimed_];
+    outputFailed_ = true;
+    char when[32];
+    std::snprintf(when, sizeof when, "%g", item.atSeconds);
+    problems_.push_back("replay: line " + std::to_string(item.line) + ": " + item.path +
+                        " not written: the program ended before the clock reached " + when + " s");
   }
 }
 

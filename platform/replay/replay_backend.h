@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class ReplayBackend : public Backend {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed);
+  // `timed` holds the script's `at` outputs (the cursor passes over them).
+  ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed, WallTime start,
+                std::uint64_t seed);
 
   void attach(Screen& screen, KeyboardState& keyboard) override;
   double now() override { return now_; }
@@ -34,7 +38,10 @@ class ReplayBackend : public Backend {
   const Screen& displayed() const;
   // Script keys not typed yet, or typed keys the program has not read.
   bool inputLeft() const;
+  // Every entry the speaker played, kept while no listener is set.
   const std::vector<LoggedSound>& soundLog() const { return soundLog_; }
+  // Each entry goes to `listener` as it is queued, and none is kept.
+  void setSoundListener(std::function<void(const LoggedSound&)> listener);
   // Messages of outputs that could not be written, and of runaway programs.
   const std::vector<std::string>& problems() const { return problems_; }
   bool outputFailed() const { return outputFailed_; }
@@ -55,10 +62,14 @@ class ReplayBackend : public Backend {
   void type(const Stroke& stroke);
   void writeOutput(const ScriptItem& item);
   bool keyWaiting() const;
-  bool scriptUsedUp() const { return next_ == script_.size(); }
+  bool scriptUsedUp() { return script_.usedUp(); }
+  // Moves the virtual clock on to `t`, writing first the `at` outputs whose
+  // time comes before it: the screen shows then what it shows now.
+  void advanceTo(double t);
 
-  std::vector<ScriptItem> script_;
-  std::size_t next_ = 0;
+  ScriptCursor script_;
+  std::vector<ScriptItem> timed_;  // by time
+  std::size_t nextTimed_ = 0;
   std::optional<double> keyDue_;  // when a `wait` read at a poll is over
   WallTime start_;
   std::uint64_t seed_ = 1;

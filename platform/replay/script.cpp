@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/cp437.h"
 
@@ -63,6 +64,8 @@ struct Token {
   bool quoted = false;
   int line = 0;
 };
+
+}  // namespace
 
 class Tokenizer {
  public:
@@ -131,6 +134,8 @@ class Tokenizer {
   int line_ = 1;
   std::optional<ScriptError> error_;
 };
+
+namespace {
 
 std::optional<int> wholeNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 3 || digits[0] < '0' || digits[0] > '9')
@@ -231,13 +236,27 @@ std::optional<Key> namedKey(std::string_view name) {
   return std::nullopt;
 }
 
-ParsedScript parseScript(std::string_view text) {
-  ParsedScript result;
-  Tokenizer tokens(text);
+ScriptParser::ScriptParser(std::string_view text) : tokens_(std::make_unique<Tokenizer>(text)) {}
+ScriptParser::ScriptParser(const ScriptParser& other)
+    : tokens_(std::make_unique<Tokenizer>(*other.tokens_)),
+      waitedSeconds_(other.waitedSeconds_),
+      error_(other.error_) {}
+ScriptParser& ScriptParser::operator=(const ScriptParser& other) {
+  if (this != &other) {
+    tokens_ = std::make_unique<Tokenizer>(*other.tokens_);
+    waitedSeconds_ = other.waitedSeconds_;
+    error_ = other.error_;
+  }
+  return *this;
+}
+ScriptParser::~ScriptParser() = default;
+
+bool ScriptParser::next(std::vector<ScriptItem>& items) {
+  if (error_) return false;
+  Tokenizer& tokens = *tokens_;
   auto fail = [&](int line, std::string message) {
-    result.items.clear();
-    result.error = ScriptError{line, std::move(message)};
-    return result;
+    error_ = ScriptError{line, std::move(message)};
+    return false;
   };
   // Adds the strokes of one key token (a word or a text).
   auto addKeys = [&](const Token& token, bool ahead, std::string& message) {
@@ -255,73 +274,139 @@ ParsedScript parseScript(std::string_view text) {
       item.line = token.line;
       item.stroke = stroke;
       item.ahead = ahead;
-      result.items.push_back(item);
+      items.push_back(item);
     }
     return true;
   };
 
-  double waitedSeconds = 0.0;
-  while (auto token = tokens.next()) {
-    std::string message;
-    ScriptError missing;
-    // The token after a command; when there is none, `missing` says why.
-    const auto argument = [&]() -> std::optional<Token> {
-      auto next = tokens.next();
-      if (!next)
-        missing = tokens.error()
-                      ? *tokens.error()
-                      : ScriptError{token->line, "'" + shown(token->text) + "' needs an argument"};
-      return next;
-    };
-    if (token->quoted) {
-      if (!addKeys(*token, false, message)) return fail(token->line, message);
-      continue;
-    }
-    const std::string& word = token->text;
-    if (sameName(word, "wait")) {
-      const auto value = argument();
-      if (!value) return fail(missing.line, missing.message);
-      const auto s = value->quoted ? std::nullopt : seconds(value->text);
-      if (!s)
-        return fail(value->line,
-                    "wait takes a number of seconds up to 172800: '" + shown(value->text) + "'");
-      waitedSeconds += *s;
-      if (waitedSeconds > kMaxWaitSeconds)
-        return fail(value->line, "the waits of a script add up to at most 172800 seconds");
-      ScriptItem item;
-      item.kind = ScriptItem::Kind::Wait;
-      item.line = token->line;
-      item.waitSeconds = *s;
-      result.items.push_back(item);
-    } else if (sameName(word, "ahead")) {
-      const auto key = argument();
-      if (!key) return fail(missing.line, missing.message);
-      if (!key->quoted && (sameName(key->text, "ahead") || sameName(key->text, "wait") ||
-                           sameName(key->text, "quit") || sameName(key->text, "shot") ||
-                           sameName(key->text, "text") || sameName(key->text, "colors")))
-        return fail(key->line, "ahead takes one key or one text, not '" + shown(key->text) + "'");
-      if (!addKeys(*key, true, message)) return fail(key->line, message);
-    } else if (sameName(word, "shot") || sameName(word, "text") || sameName(word, "colors")) {
-      const auto path = argument();
-      if (!path) return fail(missing.line, missing.message);
-      ScriptItem item;
-      item.kind = sameName(word, "shot")   ? ScriptItem::Kind::Shot
-                  : sameName(word, "text") ? ScriptItem::Kind::Text
-                                           : ScriptItem::Kind::Colors;
-      item.line = token->line;
-      item.path = path->text;
-      if (item.path.empty()) return fail(path->line, "'" + word + "' needs a file name");
-      result.items.push_back(item);
-    } else if (sameName(word, "quit")) {
-      ScriptItem item;
-      item.kind = ScriptItem::Kind::Quit;
-      item.line = token->line;
-      result.items.push_back(item);
-    } else if (!addKeys(*token, false, message)) {
-      return fail(token->line, message);
+  const auto token = tokens.next();
+  if (!token) {
+    if (tokens.error()) return fail(tokens.error()->line, tokens.error()->message);
+    return false;
+  }
+  std::string message;
+  ScriptError missing;
+  // The token after a command; when there is none, `missing` says why.
+  const auto argument = [&]() -> std::optional<Token> {
+    auto next = tokens.next();
+    if (!next)
+      missing = tokens.error()
+                    ? *tokens.error()
+                    : ScriptError{token->line, "'" + shown(token->text) + "' needs an argument"};
+    return next;
+  };
+  // shot, text or colors and the file name after it.
+  const auto output = [&](const Token& word, double atSeconds) {
+    const auto path = argument();
+    if (!path) return fail(missing.line, missing.message);
+    ScriptItem item;
+    item.kind = sameName(word.text, "shot")   ? ScriptItem::Kind::Shot
+                : sameName(word.text, "text") ? ScriptItem::Kind::Text
+                                              : ScriptItem::Kind::Colors;
+    item.line = word.line;
+    item.path = path->text;
+    item.atSeconds = atSeconds;
+    if (item.path.empty()) return fail(path->line, "'" + word.text + "' needs a file name");
+    items.push_back(item);
+    return true;
+  };
+  const auto isOutput = [](const Token& t) {
+    return !t.quoted &&
+           (sameName(t.text, "shot") || sameName(t.text, "text") || sameName(t.text, "colors"));
+  };
+  if (token->quoted) {
+    if (!addKeys(*token, false, message)) return fail(token->line, message);
+    return true;
+  }
+  const std::string& word = token->text;
+  if (sameName(word, "wait")) {
+    const auto value = argument();
+    if (!value) return fail(missing.line, missing.message);
+    const auto s = value->quoted ? std::nullopt : seconds(value->text);
+    if (!s)
+      return fail(value->line,
+                  "wait takes a number of seconds up to 172800: '" + shown(value->text) + "'");
+    waitedSeconds_ += *s;
+    if (waitedSeconds_ > kMaxWaitSeconds)
+      return fail(value->line, "the waits of a script add up to at most 172800 seconds");
+    ScriptItem item;
+    item.kind = ScriptItem::Kind::Wait;
+    item.line = token->line;
+    item.waitSeconds = *s;
+    items.push_back(item);
+  } else if (sameName(word, "at")) {
+    const auto value = argument();
+    if (!value) return fail(missing.line, missing.message);
+    const auto s = value->quoted ? std::nullopt : seconds(value->text);
+    if (!s)
+      return fail(value->line, "at takes the virtual time in seconds, up to 172800: '" +
+                                   shown(value->text) + "'");
+    const auto what = argument();
+    if (!what) return fail(missing.line, missing.message);
+    if (!isOutput(*what))
+      return fail(what->line, "at S takes shot, text or colors and a file name, not '" +
+                                  shown(what->text) + "'");
+    return output(*what, *s);
+  } else if (sameName(word, "ahead")) {
+    const auto key = argument();
+    if (!key) return fail(missing.line, missing.message);
+    if (!key->quoted &&
+        (sameName(key->text, "ahead") || sameName(key->text, "wait") ||
+         sameName(key->text, "quit") || sameName(key->text, "at") || isOutput(*key)))
+      return fail(key->line, "ahead takes one key or one text, not '" + shown(key->text) + "'");
+    if (!addKeys(*key, true, message)) return fail(key->line, message);
+  } else if (isOutput(*token)) {
+    return output(*token, -1.0);
+  } else if (sameName(word, "quit")) {
+    ScriptItem item;
+    item.kind = ScriptItem::Kind::Quit;
+    item.line = token->line;
+    items.push_back(item);
+  } else if (!addKeys(*token, false, message)) {
+    return fail(token->line, message);
+  }
+  return true;
+}
+
+ScriptCursor::ScriptCursor(std::vector<ScriptItem> items) : buffer_(std::move(items)) {}
+
+ScriptCursor::ScriptCursor(std::shared_ptr<const std::string> text)
+    : text_(std::move(text)), parser_(std::in_place, *text_) {}
+
+const ScriptItem* ScriptCursor::peek() {
+  for (;;) {
+    while (at_ < buffer_.size() && buffer_[at_].atSeconds >= 0.0) ++at_;
+    if (at_ < buffer_.size()) return &buffer_[at_];
+    if (!parser_) return nullptr;
+    buffer_.clear();
+    at_ = 0;
+    if (!parser_->next(buffer_)) {
+      parser_.reset();
+      return nullptr;
     }
   }
-  if (tokens.error()) return fail(tokens.error()->line, tokens.error()->message);
+}
+
+void ScriptCursor::advance() {
+  if (peek() != nullptr) ++at_;
+}
+
+bool ScriptCursor::inputLeft() const {
+  ScriptCursor rest = *this;
+  for (const ScriptItem* item = rest.peek(); item != nullptr; rest.advance(), item = rest.peek())
+    if (item->kind == ScriptItem::Kind::Type || item->kind == ScriptItem::Kind::Quit) return true;
+  return false;
+}
+
+ParsedScript parseScript(std::string_view text) {
+  ParsedScript result;
+  ScriptParser parser(text);
+  while (parser.next(result.items)) {
+  }
+  if (parser.error()) {
+    result.items.clear();
+    result.error = parser.error();
+  }
   return result;
 }
 

@@ -11,10 +11,14 @@
 //                   a script add up to at most 172800 s, two days)
 //   ahead KEY       KEY (one key or one "text") goes into the buffer at once
 //   shot F.png | text F | colors F   write that output now
+//   at S shot F.png | at S text F | at S colors F   write that output when
+//                   the virtual clock reaches S seconds, wherever the
+//                   program is then (mid-count, in a pause, in a wipe)
 //   quit            the player closes the window
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +45,54 @@ struct ScriptItem {
   bool ahead = false;        // Type: typed at once with the key before it
   double waitSeconds = 0.0;  // Wait
   std::string path;          // Shot, Text, Colors
+  double atSeconds = -1.0;   // Shot, Text, Colors: the virtual time of `at`; < 0 now
 };
 
 struct ScriptError {
   int line = 0;
   std::string message;
+};
+
+class Tokenizer;
+
+// Reads a script one token at a time, so a long script is never held as
+// items all at once.
+class ScriptParser {
+ public:
+  explicit ScriptParser(std::string_view text);  // the text must outlive the parser
+  ScriptParser(const ScriptParser& other);
+  ScriptParser& operator=(const ScriptParser& other);
+  ~ScriptParser();
+  // Appends the items of the next token (a text gives one per character);
+  // false at the end of the script or at an error.
+  bool next(std::vector<ScriptItem>& items);
+  const std::optional<ScriptError>& error() const { return error_; }
+
+ private:
+  std::unique_ptr<Tokenizer> tokens_;
+  double waitedSeconds_ = 0.0;
+  std::optional<ScriptError> error_;
+};
+
+// The items of a script in their order, read as the replay goes; the `at`
+// outputs are not among them (they are written by the clock).
+class ScriptCursor {
+ public:
+  explicit ScriptCursor(std::vector<ScriptItem> items);
+  // A script already checked by parseScript or ScriptParser.
+  explicit ScriptCursor(std::shared_ptr<const std::string> text);
+  // The current item; nullptr when the script is used up.
+  const ScriptItem* peek();
+  void advance();
+  bool usedUp() { return peek() == nullptr; }
+  // Whether a key or a quit is still to come.
+  bool inputLeft() const;
+
+ private:
+  std::shared_ptr<const std::string> text_;
+  std::optional<ScriptParser> parser_;
+  std::vector<ScriptItem> buffer_;
+  std::size_t at_ = 0;
 };
 
 // Parses a whole script; nothing of it is used when it has an error.

@@ -264,6 +264,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& givenInfo,
 
   try {
     if (!replaying) return runWindow(info, game, window);
+    replay.keepSound = false;  // the sound log goes to --sound only, as it is played
     const ReplayResult result = runReplay(replay, game);
     std::fputs(result.error.c_str(), stderr);
     return result.exitCode;
