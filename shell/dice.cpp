@@ -170,8 +170,8 @@ DicePattern findDicePattern(int first, int second, int third) {
   return DicePattern::None;
 }
 
-int throwDie(platform::Machine& machine) {
-  return 1 + static_cast<int>(platform::basicInt(6 * machine.rnd()));
-}
+int dieOfDraw(double draw) { return 1 + static_cast<int>(platform::basicInt(6 * draw)); }
+
+int throwDie(platform::Machine& machine) { return dieOfDraw(machine.rnd()); }
 
 }  // namespace shell

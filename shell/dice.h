@@ -12,6 +12,8 @@ namespace shell {
 
 // One die thrown: 1 + the whole part of 6 x a random number.
 int throwDie(platform::Machine& machine);
+// The die a random number in [0, 1) gives.
+int dieOfDraw(double draw);
 
 // The five patterns of three dice (first, second, third) that the dice games
 // pay, in the order they are tested: the first that fits is the throw's.

@@ -15,8 +15,13 @@ int remarkColumn(const RemarkLook& look, std::string_view text) {
 
 Remark pickRemark(platform::Machine& machine, const RemarkLook& look) {
   if (look.texts.empty()) return {};
-  auto n = static_cast<std::size_t>(
-      platform::basicInt(static_cast<double>(look.texts.size()) * machine.rnd()));
+  return remarkOfDraw(look, machine.rnd());
+}
+
+Remark remarkOfDraw(const RemarkLook& look, double draw) {
+  if (look.texts.empty()) return {};
+  auto n =
+      static_cast<std::size_t>(platform::basicInt(static_cast<double>(look.texts.size()) * draw));
   if (n >= look.texts.size()) n = look.texts.size() - 1;
   return {look.texts[n], remarkColumn(look, look.texts[n])};
 }

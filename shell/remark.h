@@ -34,6 +34,8 @@ struct Remark {
 int remarkColumn(const RemarkLook& look, std::string_view text);
 // One of the texts, chosen by INT(count x a random number).
 Remark pickRemark(platform::Machine& machine, const RemarkLook& look);
+// The text a random number in [0, 1) chooses.
+Remark remarkOfDraw(const RemarkLook& look, double draw);
 // The colour step goes 1-9 round (from 0 at program start the first step is 1).
 int nextRemarkStep(int step);
 int remarkColour(const RemarkLook& look, int step);

@@ -35,8 +35,8 @@ void takeStakeCreditFirst(Wallet& wallet) {
   shortfallFromWinnings(wallet);
 }
 
-bool takeStakeAtLeastOne(Wallet& wallet) {
-  if (wallet.total() <= 0) return false;
+bool takeStakeAtLeastOne(Wallet& wallet, BrokeWallet broke) {
+  if (broke == BrokeWallet::Untouched && wallet.total() <= 0) return false;
   fitStake(wallet);
   if (wallet.credit <= 0) wallet.winnings -= wallet.stake;
   if (wallet.stake <= 0) wallet.stake = 1;

@@ -22,7 +22,11 @@ void takeStakeCreditFirst(Wallet& wallet);
 // less becomes 1, and with credit the credit pays with a shortfall from the
 // winnings. Deliberate: with both credit and winnings short of the stake, the
 // stake falls to the winnings even when the two together would cover it.
-// Returns false, touching nothing, when credit + winnings is 0 or less.
-bool takeStakeAtLeastOne(Wallet& wallet);
+// With `BrokeWallet::Untouched`, returns false, touching nothing, when credit +
+// winnings is 0 or less; with `BrokeWallet::Taken` the same order runs on a
+// broke wallet too (its stake becomes 1 and nothing is taken) and it returns
+// true.
+enum class BrokeWallet { Untouched, Taken };
+bool takeStakeAtLeastOne(Wallet& wallet, BrokeWallet broke = BrokeWallet::Untouched);
 
 }  // namespace shell

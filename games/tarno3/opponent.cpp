@@ -114,13 +114,27 @@ bool computerDoubles(Money turnWin, Money threshold) {
 ComputerDoubleThrow drawComputerDoubleThrow(const Rnd& rnd) {
   for (;;) {
     ComputerDoubleThrow t;
-    t.first = drawDie(rnd);
-    t.second = drawDie(rnd);
+    t.first = shell::dieOfDraw(rnd());
+    t.second = shell::dieOfDraw(rnd());
     t.guess = 1 + basicInt(2 * rnd()) == 1 ? Guess::Small : Guess::Big;
     // The extra draw is made for every throw, a 7 or not.
     const bool again = basicInt(4 * rnd()) == 3;
     if (!(again && t.first + t.second == 7)) return t;
   }
+}
+
+const shell::RemarkLook& remarkLook(RemarkList list) {
+  static const std::array<shell::RemarkLook, 4> looks = {{
+      {.texts = kPondering, .row = 15, .centreCol = 32},
+      {.texts = kDoubles, .row = 15, .centreCol = 32},
+      {.texts = kDeclines, .row = 15, .centreCol = 32},
+      {.texts = kPlayerCollects,
+       .stepColours = {0, 8, 5, 13, 15, 13, 1, 8, 0},
+       .row = 17,
+       .centreCol = 30,
+       .centring = shell::Centring::Floor},
+  }};
+  return looks[static_cast<std::size_t>(list)];
 }
 
 std::span<const std::string_view> remarks(RemarkList list) {
@@ -135,12 +149,6 @@ std::span<const std::string_view> remarks(RemarkList list) {
       return kPlayerCollects;
   }
   return {};
-}
-
-std::string_view drawRemark(RemarkList list, double rnd) {
-  const auto phrases = remarks(list);
-  const auto n = static_cast<double>(phrases.size());
-  return phrases[static_cast<std::size_t>(basicInt(n * rnd))];
 }
 
 }  // namespace tarno3

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tarno3/rules.h"
+#include "shell/remark.h"
 
 namespace tarno3 {
 
@@ -52,7 +53,9 @@ ComputerDoubleThrow drawComputerDoubleThrow(const Rnd& rnd);
 // The four lists of the computer's remarks.
 enum class RemarkList { Pondering, Doubles, Declines, PlayerCollects };
 std::span<const std::string_view> remarks(RemarkList list);
-// A uniformly drawn phrase of the list.
-std::string_view drawRemark(RemarkList list, double rnd);
+// How a list's remark is drawn (a uniformly chosen phrase) and where it is
+// written: the player-collects remark flashes centred on row 17 during a big
+// payout; the others are written at (15, 32) by the computer's turn.
+const shell::RemarkLook& remarkLook(RemarkList list);
 
 }  // namespace tarno3

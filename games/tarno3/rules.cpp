@@ -2,12 +2,11 @@
 
 #include "platform/cp437.h"
 #include "platform/numtext.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 
 using namespace platform::literals;
-
-int drawDie(const Rnd& rnd) { return 1 + static_cast<int>(platform::basicInt(6 * rnd())); }
 
 const std::array<CombinationLine, 5>& combinationTable() {
   static const std::array<CombinationLine, 5> table = {{
@@ -21,23 +20,11 @@ const std::array<CombinationLine, 5>& combinationTable() {
 }
 
 bool isDescendingStraight(const Dice& dice) {
-  return dice[1] == dice[0] - 1 && dice[2] == dice[1] - 1;
+  return shell::isDescendingStraight(dice[0], dice[1], dice[2]);
 }
-
-namespace {
-bool isAscendingStraight(const Dice& dice) {
-  return dice[1] == dice[0] + 1 && dice[2] == dice[1] + 1;
-}
-}  // namespace
 
 Combination findCombination(const Dice& dice) {
-  const auto [first, second, third] = dice;
-  if (first == 6 && second == 6 && third == 6) return Combination::SixSixSix;
-  if (first == second && second == third) return Combination::ThreeEqual;
-  if (first == 6 && second == 6) return Combination::SixSixAny;
-  if (isAscendingStraight(dice) || isDescendingStraight(dice)) return Combination::Straight;
-  if (third == 6) return Combination::AnyAnySix;
-  return Combination::None;
+  return shell::findDicePattern(dice[0], dice[1], dice[2]);
 }
 
 std::optional<CombinationLine> combinationLineOf(Combination combination) {
@@ -85,27 +72,9 @@ ThrowScore scoreThrow(const Dice& player, const Dice& computer, Money playerStak
   return score;
 }
 
-void takeStake(Wallet& wallet) {
-  Money& credit = wallet.credit;
-  Money& winnings = wallet.winnings;
-  Money& stake = wallet.stake;
-  // Deliberate: with both credit and winnings short of the stake, the stake
-  // falls to the winnings even when the two together would cover it.
-  if (stake > credit && winnings <= 0) stake = credit;
-  if (stake > credit && stake > winnings) stake = winnings;
-  if (credit <= 0) winnings -= stake;
-  // Deliberate: a side with nothing left plays on with stake 1, taken from nowhere.
-  if (stake <= 0) stake = 1;
-  if (credit > 0) credit -= stake;
-  if (credit < 0) {
-    winnings += credit;
-    credit = 0;
-  }
-}
-
 void takeStakes(Wallet& player, Wallet& computer) {
-  takeStake(player);
-  takeStake(computer);
+  shell::takeStakeAtLeastOne(player, shell::BrokeWallet::Taken);
+  shell::takeStakeAtLeastOne(computer, shell::BrokeWallet::Taken);
 }
 
 ThrowCheck checkBeforeThrow(Money playerMoney, Money playerTurnWin, Money computerMoney,
@@ -130,14 +99,9 @@ bool lowerStakeToMoney(Wallet& player) {
   return true;
 }
 
-bool guessWins(Guess guess, int firstDie, int secondDie) {
-  const int sum = firstDie + secondDie;
-  return guess == Guess::Big ? sum >= 8 : sum <= 6;
-}
-
 HiddenDice drawHiddenDice(const Rnd& rnd) {
   for (;;) {
-    HiddenDice dice{drawDie(rnd), drawDie(rnd)};
+    HiddenDice dice{shell::dieOfDraw(rnd()), shell::dieOfDraw(rnd())};
     if (dice.first + dice.second != 7) return dice;
     const int keep = 1 + static_cast<int>(platform::basicInt(3 * rnd()));
     if (keep == 1) return dice;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/dice.h"
+#include "shell/double_up.h"
 #include "shell/types.h"
 
 namespace tarno3 {
@@ -20,16 +22,14 @@ using shell::Wallet;
 // fixed sequence in tests).
 using Rnd = std::function<double()>;
 
-// 1 + INT(6 x RND).
-int drawDie(const Rnd& rnd);
-
 // Three dice in throw order: first, second, third.
 using Dice = std::array<int, 3>;
 
 enum class Side { Player, Computer };
 
-// The combinations of three dice, in the order they are tested.
-enum class Combination { None, SixSixSix, ThreeEqual, SixSixAny, Straight, AnyAnySix };
+// The combinations of three dice are the dice games' patterns, tested in
+// their order.
+using Combination = shell::DicePattern;
 
 struct CombinationLine {
   Combination combination = Combination::None;
@@ -68,10 +68,10 @@ struct ThrowScore {
 ThrowScore scoreThrow(const Dice& player, const Dice& computer, Money playerStake,
                       Money computerStake);
 
-// Takes one side's stake: from PELIT first, the shortfall from VOITOT. A stake
-// that the money cannot cover is lowered, and stays lowered.
-void takeStake(Wallet& wallet);
-// Both sides' stakes, the player's first.
+// Both sides' stakes, the player's first, each from PELIT first with the
+// shortfall from VOITOT. A stake that the money cannot cover is lowered, and
+// stays lowered; a side with nothing left plays on with stake 1, taken from
+// nowhere.
 void takeStakes(Wallet& player, Wallet& computer);
 
 // The checks before each throw of a turn, in their order.
@@ -91,10 +91,9 @@ TurnEnd checkAfterTurn(Money playerMoney, Money computerMoney);
 // NoWin: a stake above the player's money becomes the money. True when it changed.
 bool lowerStakeToMoney(Wallet& player);
 
-// The double-up guesses of both sides.
-enum class Guess { Small, Big };  // PIENI 2-6, SUURI 8-12
-// Deliberate: 7 is neither small nor big, so it loses both guesses.
-bool guessWins(Guess guess, int firstDie, int secondDie);
+// The double-up guesses of both sides: PIENI 2-6, SUURI 8-12; 7 loses both.
+using shell::Guess;
+using shell::guessWins;
 
 // The player's two hidden dice. A 7 is kept only when the extra draw
 // 1 + INT(3 x RND) gives 1; otherwise both dice are drawn again.

@@ -293,4 +293,12 @@ TEST(TitleLogoTest, DigitOneIsAStemWithAFlag) {
     EXPECT_EQ(screen.pixel(s.at.x, s.at.y), s.colour) << s.at.x << "," << s.at.y;
 }
 
+TEST(ThrowDie, OnePlusTheWholePartOfSixTimesTheDraw) {
+  EXPECT_EQ(shell::dieOfDraw(0.0), 1);
+  EXPECT_EQ(shell::dieOfDraw(1.0 / 6 - 1e-12), 1);
+  EXPECT_EQ(shell::dieOfDraw(1.0 / 6), 2);
+  EXPECT_EQ(shell::dieOfDraw(0.5), 4);
+  EXPECT_EQ(shell::dieOfDraw(0.9999999), 6);
+}
+
 }  // namespace

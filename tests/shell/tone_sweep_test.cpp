@@ -100,6 +100,11 @@ TEST(Remark, CentringRulesAndTheCarriedColourStep) {
   const shell::Remark remark = shell::pickRemark(machine, floor);
   EXPECT_EQ(remark.text, kTexts[n]);
   EXPECT_EQ(remark.col, shell::remarkColumn(floor, kTexts[n]));
+  // The same choice from a given random number: INT(count x the number).
+  EXPECT_EQ(shell::remarkOfDraw(floor, 0.0).text, kTexts[0]);
+  EXPECT_EQ(shell::remarkOfDraw(floor, 0.49).text, kTexts[0]);
+  EXPECT_EQ(shell::remarkOfDraw(floor, 0.5).text, kTexts[1]);
+  EXPECT_EQ(shell::remarkOfDraw(floor, 0.9999).text, kTexts[1]);
 }
 
 }  // namespace

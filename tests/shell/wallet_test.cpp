@@ -80,5 +80,19 @@ TEST(TakeStakeAtLeastOne, NothingLeftTouchesNothing) {
   }
 }
 
+TEST(TakeStakeAtLeastOne, ABrokeWalletTakenAnywayGetsStakeOneAndPaysNothing) {
+  const StakeCase cases[] = {
+      {{0, 0, 1}, {0, 0, 1}},
+      {{0, 0, 5}, {0, 0, 1}},    // the stake falls to the money, 0, then to 1
+      {{50, 0, 1}, {49, 0, 1}},  // money left: the same order as above
+      {{3, 1, 5}, {2, 1, 1}},
+  };
+  for (const StakeCase& c : cases) {
+    Wallet wallet = c.before;
+    EXPECT_TRUE(takeStakeAtLeastOne(wallet, BrokeWallet::Taken));
+    expectWallet(wallet, c);
+  }
+}
+
 }  // namespace
 }  // namespace shell

@@ -160,11 +160,16 @@ TEST(Remarks, FourListsDrawnUniformly) {
   EXPECT_EQ(remarks(RemarkList::Doubles).size(), 11u);
   EXPECT_EQ(remarks(RemarkList::Declines).size(), 9u);
   EXPECT_EQ(remarks(RemarkList::PlayerCollects).size(), 15u);
+  auto drawRemark = [](RemarkList list, double draw) {
+    return shell::remarkOfDraw(remarkLook(list), draw).text;
+  };
   EXPECT_EQ(drawRemark(RemarkList::PlayerCollects, 0.0), "USKOMATONTA"_cp);
   EXPECT_EQ(drawRemark(RemarkList::PlayerCollects, 0.9999), "TÄMÄ ON SÄÄDYTÖNTÄ"_cp);
   EXPECT_EQ(drawRemark(RemarkList::Doubles, 0.5), "AAH, TUPLAUS, UUH"_cp);
   EXPECT_EQ(drawRemark(RemarkList::Pondering, 0.99), "VAARALLISTAKO ?"_cp);
   EXPECT_EQ(drawRemark(RemarkList::Declines, 0.0), "EI PYSTY TUPLATA"_cp);
+  // The player-collects remark is centred on column 30: 30 - INT(length / 2).
+  EXPECT_EQ(shell::remarkOfDraw(remarkLook(RemarkList::PlayerCollects), 0.0).col, 30 - 11 / 2);
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(Stakes, TakenFromCreditFirstAndLoweredWhenShort) {
     SCOPED_TRACE(testing::Message()
                  << c.before.credit << "/" << c.before.winnings << "/" << c.before.stake);
     Wallet wallet = c.before;
-    takeStake(wallet);
+    Wallet computer{50, 0, 1};
+    takeStakes(wallet, computer);
     EXPECT_EQ(wallet.credit, c.after.credit);
     EXPECT_EQ(wallet.winnings, c.after.winnings);
     EXPECT_EQ(wallet.stake, c.after.stake);
