@@ -1,5 +1,6 @@
 #include "cards/card.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -128,7 +129,14 @@ std::string_view rankText(Card card) {
 
 Card cardFromRandom(double r) { return 1 + static_cast<Card>(platform::basicInt(kPackSize * r)); }
 
-void drawCardFace(platform::Screen& screen, int r, int c, Card card) {
+Card drawDistinct(std::span<const Card> earlier, const std::function<double()>& random) {
+  for (;;) {
+    const Card card = cardFromRandom(random());
+    if (std::find(earlier.begin(), earlier.end(), card) == earlier.end()) return card;
+  }
+}
+
+void drawCardFace(platform::Screen& screen, int r, int c, Card card, const SuitSymbols& suits) {
   for (int row = r + 1; row <= r + 7; ++row) screen.print(row, c, "███████"_cp, kWhite, 0);
   for (int row = r + 2; row <= r + 6; ++row) screen.print(row, c + 1, "█████"_cp, kGrey, 0);
 
@@ -137,7 +145,7 @@ void drawCardFace(platform::Screen& screen, int r, int c, Card card) {
   screen.print(r + 1, c, rank, colour, kGrey);
   screen.print(r + 7, c + 7 - static_cast<int>(rank.size()), rank, colour, kGrey);
 
-  const std::string symbol(1, suitSymbol(card));
+  const std::string symbol(1, suitSymbol(card, suits));
   const int value = rankOf(card);
   if (value <= 10) {
     for (const Pip& pip : numberPips(value))

@@ -113,9 +113,10 @@ void showDoubleUpBack(platform::Screen& screen, const CardPlace& place) {
   drawCardBack(screen, place.rowAbove, place.col, 0);
 }
 
-void turnDoubleUpCard(platform::Screen& screen, const CardPlace& place, Card card) {
+void turnDoubleUpCard(platform::Screen& screen, const CardPlace& place, Card card,
+                      const SuitSymbols& suits) {
   screen.print(place.rowAbove + 8, place.col, std::string(kFaceWidth, ' '), 7, 0);
-  drawCardFace(screen, place.rowAbove, place.col, card);
+  drawCardFace(screen, place.rowAbove, place.col, card, suits);
 }
 
 void printPlaced(platform::Screen& screen, const PlacedText& text) {
@@ -161,7 +162,7 @@ DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
   const Guess guess = style.scroll ? scrolledGuess(*style.scroll, game) : waitedGuess(game);
   game.drawKeysBar(DoubleUpKeys::CardTurned);
   fillSpan(screen, style.clearOnTurn);
-  turnDoubleUpCard(screen, style.card, card);
+  turnDoubleUpCard(screen, style.card, card, style.suits);
 
   if (guessWins(card, guess)) {
     screen.print(kLineRow, 5, "VOITIT", 11, 5);

@@ -41,7 +41,8 @@ struct CardPlace {
 void showDoubleUpBack(platform::Screen& screen, const CardPlace& place);
 
 // Turns the card: the bottom row of the back is cleared and the face drawn.
-void turnDoubleUpCard(platform::Screen& screen, const CardPlace& place, Card card);
+void turnDoubleUpCard(platform::Screen& screen, const CardPlace& place, Card card,
+                      const SuitSymbols& suits = kPackSuits);
 
 // A text at its place on the screen (CP437); an empty text prints nothing.
 struct PlacedText {
@@ -121,6 +122,7 @@ struct DoubleUpStyle {
   Tune wonTune;         // when music is on
   Tune lostTune;        // when music is on
   CollectionRemarks remarks;
+  SuitSymbols suits = kPackSuits;  // of the turned card
 };
 
 // The game a double-up or a count is played in, for the length of one call.

@@ -83,18 +83,10 @@ std::string winLine(int marks, int hits, shell::Money stake) {
   return withAmount(marks == 1 ? std::string() : std::to_string(hits), marks, hits, stake);
 }
 
-Card drawNumber(std::span<const Card> drawnBefore, const std::function<double()>& random) {
-  for (;;) {
-    const Card number = cards::cardFromRandom(random());
-    if (std::find(drawnBefore.begin(), drawnBefore.end(), number) == drawnBefore.end())
-      return number;
-  }
-}
-
 DrawnNumbers drawNumbers(const std::function<double()>& random) {
   DrawnNumbers drawn{};
   for (std::size_t k = 0; k < drawn.size(); ++k)
-    drawn[k] = drawNumber(std::span<const Card>(drawn.data(), k), random);
+    drawn[k] = cards::drawDistinct(std::span<const Card>(drawn.data(), k), random);
   return drawn;
 }
 

@@ -22,10 +22,8 @@ inline constexpr int kDrawCount = 10;
 
 // kivo shows suit 3 with the spade and suit 4 with the club (CP437 6 and 5):
 // hearts, diamonds, spades, clubs. Both black suits stay black.
-constexpr char suitSymbol(Card card) {
-  constexpr char kSymbols[4] = {3, 4, 6, 5};
-  return kSymbols[cards::suitOf(card) - 1];
-}
+inline constexpr cards::SuitSymbols kSuits = {3, 4, 6, 5};
+constexpr char suitSymbol(Card card) { return cards::suitSymbol(card, kSuits); }
 
 // --- the board ---------------------------------------------------------------
 // Four fans, one per suit, each from A to K: card 13 i + j + 1 (i 0-3, j 0-12)
@@ -107,12 +105,10 @@ std::string tableLine(int marks, int hits, shell::Money stake);
 std::string winLine(int marks, int hits, shell::Money stake);
 
 // --- the draw ----------------------------------------------------------------
-// One more number: 1 + INT(52 r) from a new random number r, drawn again
-// until it differs from every number drawn before it in the round.
-Card drawNumber(std::span<const Card> drawnBefore, const std::function<double()>& random);
-
 using DrawnNumbers = std::array<Card, kDrawCount>;
-// The ten numbers of a round, one after another as above.
+// The ten numbers of a round, one after another: 1 + INT(52 r) from a new
+// random number r, drawn again until it differs from every number drawn
+// before it in the round.
 DrawnNumbers drawNumbers(const std::function<double()>& random);
 
 // How many marked numbers are among the drawn ones.

@@ -38,7 +38,7 @@ struct Hand {
 void dealCard(platform::Screen& screen, Hand& hand, cards::Card card, int rowAbove) {
   hand.cards.push_back(card);
   const int col = 3 + 4 * (static_cast<int>(hand.cards.size()) - 1);
-  cards::drawCardFace(screen, rowAbove, col, card);
+  cards::drawCardFace(screen, rowAbove, col, card, kSuits);
   hand.total = handTotal(hand.cards);
 }
 

@@ -8,16 +8,8 @@ using namespace platform::literals;
 
 RoundCards shuffle(const std::function<double()>& random) {
   RoundCards round{};
-  for (int i = 0; i < kRoundCards; ++i) {
-    bool repeated = true;
-    while (repeated) {
-      round[static_cast<std::size_t>(i)] = cards::cardFromRandom(random());
-      repeated = false;
-      for (int j = 0; j < i; ++j)
-        if (round[static_cast<std::size_t>(j)] == round[static_cast<std::size_t>(i)])
-          repeated = true;
-    }
-  }
+  for (std::size_t i = 0; i < round.size(); ++i)
+    round[i] = cards::drawDistinct(std::span<const cards::Card>(round.data(), i), random);
   return round;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "cards/text_fill.h"
+#include "cards/game_screen.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 
@@ -14,14 +14,7 @@ using namespace platform::literals;
 
 namespace {
 
-struct KeyLabel {
-  std::string_view text;
-  int col = 0;
-  std::string_view hotKey;
-  int hotCol = 0;
-};
-
-constexpr std::array<KeyLabel, 8> kLabels = {{
+constexpr std::array<cards::KeyLabel, 8> kLabels = {{
     {" TUPLAUS ", 6, "T", 7},
     {" SUURI ", 16, "S", 17},
     {" PIENI ", 24, "P", 25},
@@ -31,6 +24,9 @@ constexpr std::array<KeyLabel, 8> kLabels = {{
     {" PANOS ", 62, "P", 63},
     {" JAKO  ", 70, "\x1b", 75},
 }};
+
+// White labels, light magenta for the others, grey hot keys, on magenta.
+constexpr cards::KeysBarLook kKeysBar{kLabels, 5, 15, 13, 7};
 
 // Which of the eight labels are white in each situation.
 std::array<bool, 8> usable(KeysBar keys) {
@@ -47,39 +43,16 @@ std::array<bool, 8> usable(KeysBar keys) {
   return {};
 }
 
-void drawMoneyBox(platform::Screen& screen, int col, std::string_view label) {
-  screen.print(1, col, "╔════════════╗"_cp, 1, 7);
-  screen.print(2, col, "║            ║"_cp, 1, 7);
-  screen.print(3, col, "╚════════════╝"_cp, 1, 7);
-  std::string padded(label);
-  padded.resize(12, ' ');
-  screen.print(2, col + 1, padded, 9, 1);
-}
-
 }  // namespace
-
-using cards::fillRow;
 
 void drawGameScreen(platform::Screen& screen) {
   screen.clear(0);
-  for (int row : {2, 3, 4, 21, 22}) fillRow(screen, row, 7);
-  fillRow(screen, 23, 8);
-  drawMoneyBox(screen, 3, "PELIT");
-  drawMoneyBox(screen, 65, "VOITOT");
-  screen.print(2, 33, "PANOS", 0, 7);
-  screen.print(1, 41, "╔═══╗"_cp, 14, 7);
-  screen.print(2, 41, "║   ║"_cp, 14, 7);
-  screen.print(3, 41, "╚═══╝"_cp, 14, 7);
+  cards::drawGameFrame(screen, 7);
 }
 
 void drawKeysBar(platform::Screen& screen, KeysBar keys, const shell::Wallet& wallet) {
   const std::array<bool, 8> white = usable(keys);
-  for (std::size_t i = 0; i < kLabels.size(); ++i)
-    screen.print(23, kLabels[i].col, kLabels[i].text, white[i] ? 15 : 13, 5);
-  for (const KeyLabel& label : kLabels) screen.print(23, label.hotCol, label.hotKey, 7, 5);
-  screen.print(2, 10, platform::numText(wallet.credit), 15, 1);
-  screen.print(2, 72, platform::numText(wallet.winnings), 15, 1);
-  screen.print(2, 42, platform::numText(wallet.stake), 0, 2);
+  cards::drawKeysBar(screen, kKeysBar, white, wallet);
 }
 
 void drawTableLine(platform::Screen& screen, int stake, WinType type, int fg, int bg) {

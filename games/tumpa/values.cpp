@@ -48,6 +48,7 @@ const cards::DoubleUpStyle kDoubleUpStyle{
                 },
             .erase = {19, 28, 51, 0},
         },
+    .suits = kSuits,
 };
 
 const std::array<std::string_view, 6> kTitleArt = {

@@ -13,6 +13,9 @@ namespace tumpa {
 // The click and count tune of every count (round win, double-up, collection).
 inline constexpr shell::CountingStyle kCounting{"mfmst250o5l64 c", 200, 10, true, "p64", 90};
 
+// The suit symbols of the faces: ♥ ♦ ♣ ♠.
+inline constexpr cards::SuitSymbols kSuits = {3, 4, 5, 6};
+
 // The double-up card: face at rows 11-17, columns 35-41.
 inline constexpr cards::CardPlace kCardPlace{10, 35};
 
