@@ -1,5 +1,7 @@
 #include "games/tarno2/rules.h"
 
+#include "shell/cheats.h"
+
 namespace tarno2 {
 
 int targetMultiplier(int target) {
@@ -50,9 +52,8 @@ AfterTripleWin afterTripleWin(Money pendingWin, bool unlimitedFlag) {
 CheatCode matchCheat(std::string_view typed) {
   static constexpr CheatCode kCodes[5] = {CheatCode::Preview, CheatCode::Stake, CheatCode::Throws,
                                           CheatCode::Credit, CheatCode::Unlimited};
-  for (std::size_t i = 0; i < kCheatWords.size(); ++i)
-    if (typed == kCheatWords[i]) return kCodes[i];
-  return CheatCode::None;
+  const int place = shell::findCode(typed, kCheatWords);
+  return place < 0 ? CheatCode::None : kCodes[place];
 }
 
 namespace {
@@ -86,13 +87,6 @@ void applyCheat(CheatCode code, Wallet& wallet, int& throwsPerTurn, shell::GameF
       toggle(flags.unlimitedFlag, flags);
       break;
   }
-}
-
-std::optional<Dice> forcedDice(std::string_view typed) {
-  if (typed.size() != 1) return std::nullopt;
-  if (typed[0] == kForceSixes) return Dice{6, 6, 6};
-  if (typed[0] == kForceThreeThreeFour) return Dice{3, 3, 4};
-  return std::nullopt;
 }
 
 Money resultOf(const Wallet& wallet, Money startMoney) { return wallet.total() - startMoney; }

@@ -1,12 +1,11 @@
 // The rules of tarno2 that need no screen: what a throw pays for the target
 // and for three equal dice, the target key, the check before each throw, the
-// triple-up's guess and its 100 mk limit, the cheat codes' effects, the force
-// keys and the result of a game. The stake key and the taking of the stake are
+// triple-up's guess and its 100 mk limit, the cheat codes' effects and the
+// result of a game. The stake key and the taking of the stake are
 // the shell's (`shell::stakeKey`, `shell::takeStakeAtLeastOne`).
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "shell/types.h"
@@ -80,13 +79,6 @@ CheatCode matchCheat(std::string_view typed);
 // unlimited flag (switching either on sets the cheat flag), "wuf" stake + 5
 // and "zev" credit + 100 (both set the cheat flag), "jyx" throws + 5 (no flag).
 void applyCheat(CheatCode code, Wallet& wallet, int& throwsPerTurn, shell::GameFlags& flags);
-
-// The force keys looked at once during each throw; each sets the cheat flag.
-// No other key but "a" is read during a throw.
-inline constexpr char kForceSixes = '1';           // 6, 6, 6
-inline constexpr char kForceThreeThreeFour = '3';  // 3, 3, 4
-// The dice a typed key forces, if it is a force key (one character exactly).
-std::optional<Dice> forcedDice(std::string_view typed);
 
 // "SALDO": credit + winnings - start money; a win not collected is not in it.
 Money resultOf(const Wallet& wallet, Money startMoney);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include "games/tarno2/values.h"
 
 namespace tarno2 {
 namespace {
@@ -180,13 +183,29 @@ TEST(Tarno2Cheats, TogglesFlagTheCheatOnlyWhenSwitchedOn) {
   }
 }
 
-TEST(Tarno2ForceKeys, TwoDigitsSixesAndThreeThreeFour) {
-  EXPECT_EQ(forcedDice("1"), (Dice{6, 6, 6}));
-  EXPECT_EQ(forcedDice("3"), (Dice{3, 3, 4}));
-  const std::string zeroThenOne = {'\0', '1'};
-  const std::string others[] = {"", "2", "a", "11", zeroThenOne};
-  for (const std::string& typed : others)
-    EXPECT_FALSE(forcedDice(typed).has_value()) << typed.size() << " characters";
+TEST(Tarno2ForceKeys, TwoDigitsSixesAndThreeThreeFourEachACheat) {
+  struct Case {
+    std::string typed;
+    bool forced;
+    std::array<int, 3> dice;
+  };
+  const Case cases[] = {
+      {"1", true, {6, 6, 6}},
+      {"3", true, {3, 3, 4}},
+      {"", false, {2, 5, 1}},
+      {"2", false, {2, 5, 1}},
+      {"a", false, {2, 5, 1}},
+      {"11", false, {2, 5, 1}},
+      {std::string{'\0', '1'}, false, {2, 5, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    std::array<int, 3> dice = {2, 5, 1};
+    shell::GameFlags flags;
+    EXPECT_EQ(shell::applyForceKey(c.typed, forceKeys(), dice, flags), c.forced);
+    EXPECT_EQ(dice, c.dice);
+    EXPECT_EQ(flags.cheatFlag, c.forced);
+  }
 }
 
 TEST(Tarno2Result, CreditAndWinningsLessTheStartMoney) {

@@ -1,0 +1,27 @@
+#include "games/tarno2/flow.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr const char* kKeys =
+    "  4, 6 (keypad or cursor arrows)  less or more start money on the title\n"
+    "  o                the instructions (title)\n"
+    "  a                the settings box: 8 and 2 choose a line, 4 and 6 change it,\n"
+    "                   Enter closes\n"
+    "  Enter            start the game (title); throw; finish the name\n"
+    "  p                raise the stake (1-5 mk)\n"
+    "  t                the target sum (3-18); after a win: triple up\n"
+    "  h                more throws a turn (1-5)\n"
+    "  v                after a win: collect\n"
+    "  s, p             in the triple-up: big (11-18) or small (3-10)\n"
+    "  +                a new game;  q  end the game\n"
+    "  l, k, q          at the end menu: the ten-best list, new game, goodbye\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const platform::ProgramInfo info{
+      "tarno2", "1.11",       "Casino Varkon: the target-sum dice game",
+      kKeys,    "ohjeet.txt", platform::ProgramIcon::Die};
+  return platform::runProgram(argc, argv, info, tarno2::runTarno2);
+}

@@ -1,0 +1,64 @@
+// tarno2's values for the shell's mechanisms: its main screen, counting,
+// remarks, settings box, instructions viewer, title, name entry, ten-best
+// list, farewell, cheat words and force keys.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/cheats.h"
+#include "shell/counting.h"
+#include "shell/dice.h"
+#include "shell/farewell.h"
+#include "shell/instructions_viewer.h"
+#include "shell/main_screen.h"
+#include "shell/remark.h"
+#include "shell/settings_overlay.h"
+#include "shell/short_name_entry.h"
+#include "shell/ten_best.h"
+#include "shell/title_screen.h"
+#include "shell/tone_sweep.h"
+
+namespace tarno2 {
+
+inline constexpr const char* kRecordsFile = "tarenk2.lst";
+inline constexpr int kRecordPlaces = 10;
+// A name read back from the list keeps this many characters.
+inline constexpr std::size_t kRecordNameChars = 10;
+inline constexpr std::string_view kEmptyPlaceName = "Varkon Soft";
+inline constexpr std::string_view kLogTag = "TAR2";
+inline constexpr shell::DieColours kDieColours{1, 9};
+inline constexpr shell::Money kStartMoney = 50;
+inline constexpr int kCountSpeed = 3;
+
+// Where the dice of a throw (and of the triple-up) are drawn.
+inline constexpr int kDiceX[3] = {180, 280, 380};
+inline constexpr int kDiceY = 110;
+// The three dice of the result screen and the end menu.
+inline constexpr int kLooseDiceX[3] = {50, 460, 20};
+inline constexpr int kLooseDiceY[3] = {30, 50, 180};
+
+// Every count of money on screen: the tick, and a pause of rests only.
+inline constexpr shell::CountingStyle kCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 100};
+
+// The sounds of a throw and of the triple-up.
+inline constexpr shell::ToneSweep kThreeEqualSweep{400, 2000, 50, 0.0, 0.1, shell::Obeys::Sounds};
+inline constexpr shell::ToneSweep kTripleStartSweep{100,    900, 200,
+                                                    1000.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kTripleWonSweep{400, 3200, 400, 5000.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kTripleLostSweep{80, 40, -1, 400.0, 0.0, shell::Obeys::Music};
+
+const shell::MainScreenTable& mainScreen();
+const shell::RemarkLook& remarkLook();
+const shell::SettingsLook& settingsLook();
+const shell::InstructionsViewerValues& instructionsViewer();
+const shell::TitleLook& titleLook();
+const shell::ShortNameLook& nameLook();
+const shell::NamePreset& namePreset();
+const shell::ListScreenLook& listScreenLook();
+const shell::FarewellLook& farewellLook();
+// The force keys of a throw: "1" 6-6-6 and "3" 3-3-4, each a cheat; no key
+// the throw reads for anything else ("a" is the only other one).
+std::span<const shell::ForceKey> forceKeys();
+
+}  // namespace tarno2
