@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "games/tarno3/opponent.h"
+#include "platform/machine.h"
+
 namespace tarno3 {
 
 struct Point {
@@ -31,5 +34,10 @@ Point needleEnd(int step);  // step 0 ... kNeedleSteps - 1
 int dialBarColour(int blink);
 // The counter after `blink`: 1-7 round (it starts at 0 when the screen opens).
 int nextBlink(int blink);
+
+// The analysis screen over the game screen: the growing box, the frame with
+// the type's labels and the dial, until Enter, Esc or Space (other keys are
+// read and ignored); then its place is cleared.
+void showAnalysis(platform::Machine& machine, OpponentType type);
 
 }  // namespace tarno3

@@ -1,0 +1,10 @@
+// tarno3 from start-up to the goodbye.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace tarno3 {
+
+void runTarno3(platform::Machine& machine);
+
+}  // namespace tarno3

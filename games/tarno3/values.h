@@ -1,0 +1,80 @@
+// tarno3's values for the shell's mechanisms: its game screen, counting,
+// sounds, title, settings box, instructions viewer, cheats, name entry,
+// ten-best list and farewell.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "shell/cheats.h"
+#include "shell/counting.h"
+#include "shell/dice.h"
+#include "shell/farewell.h"
+#include "shell/instructions_viewer.h"
+#include "shell/main_screen.h"
+#include "shell/settings_overlay.h"
+#include "shell/short_name_entry.h"
+#include "shell/ten_best.h"
+#include "shell/title_screen.h"
+#include "shell/tone_sweep.h"
+
+namespace tarno3 {
+
+inline constexpr const char* kRecordsFile = "tarenk3.lst";
+inline constexpr int kRecordPlaces = 10;
+inline constexpr std::size_t kRecordNameChars = 10;
+inline constexpr std::string_view kDefaultName = "Varkulus";
+inline constexpr std::string_view kLogTag = "TAR3";
+
+inline constexpr shell::DieColours kPlayerDie{4, 12};
+inline constexpr shell::DieColours kComputerDie{2, 10};
+inline constexpr std::array<int, 3> kDiceX = {100, 200, 300};
+inline constexpr int kPlayerDiceY = 70, kComputerDiceY = 230;
+
+// The count of the player's amounts and of the computer's.
+inline constexpr shell::CountingStyle kPlayerCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 90};
+inline constexpr shell::CountingStyle kComputerCounting{
+    "mfmst250o4l64 c", 210, 0, false, " p64", 90};
+
+// The game screen: the frame in its four styles (normal, big payout, lost
+// game, won game), the player's wallet, the throws and the menu.
+const shell::MainScreenTable& mainScreen();
+const shell::WalletPlaces& computerWallet();
+
+// The stake tones of the player (stake 1-5) and the computer's stake steps.
+std::string_view playerStakeTone(shell::Money stake);
+std::string_view computerStakeTone(shell::Money stake);
+
+// The sweeps.
+inline constexpr shell::ToneSweep kSixSixSixSweep{50, 2690, 120, 5000.0, 0.0, shell::Obeys::Sounds};
+inline constexpr shell::ToneSweep kThreeEqualSweep{200, 480, 70, 1000.0, 0.0, shell::Obeys::Sounds};
+inline constexpr shell::ToneSweep kDoubleStartSweep{100,    900, 200,
+                                                    1000.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kDoubleWonSweep{400, 3200, 400, 5000.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kPlayerDoubleLostSweep{80,    40,  -1,
+                                                         400.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kComputerDoubleLostSweep{80,    40,  -1,
+                                                           300.0, 0.0, shell::Obeys::Music};
+
+// The marquee of the player's double-up.
+inline constexpr std::string_view kMarquee =
+    "               PIENI 2, 3, 4, 5, 6, VAI SUURI 8, 9, 10, 11, 12 ";
+
+const shell::TitleLook& titleLook();
+const shell::SettingsLook& settingsLook();
+const shell::InstructionsViewerValues& instructionsViewer();
+const shell::FarewellLook& farewellLook();
+const shell::ShortNameLook& nameLook();
+const shell::NamePreset& namePreset();
+const shell::ListScreenLook& listLook();
+
+// The codes typed after key 245, in the order they are compared.
+enum class Code { ShowDice, Stake, Throws, Money, NoCap };
+std::span<const std::string_view> codes();
+// The force keys of a throw: the player's (each sets the cheat flag) and the
+// computer's (none does).
+std::span<const shell::ForceKey> playerForceKeys();
+std::span<const shell::ForceKey> computerForceKeys();
+
+}  // namespace tarno3
