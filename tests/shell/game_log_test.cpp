@@ -1,13 +1,10 @@
 #include "shell/game_log.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp437.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
 
 using namespace platform::literals;
 
@@ -60,23 +57,17 @@ TEST(GameLog, ShiftCapsAt240AndRaisesEveryCode) {
     EXPECT_EQ(static_cast<unsigned char>(stored[i]), expected[i]) << i;
 }
 
-TEST(GameLog, AppendsOneShiftedLinePerGame) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("game_log_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+class GameLogFile : public support::InOwnDirectory {
+ protected:
+  GameLogFile() : InOwnDirectory("game_log_test_") {}
+};
+
+TEST_F(GameLogFile, AppendsOneShiftedLinePerGame) {
   const std::string file = "rek.lst";
-  std::filesystem::remove(file);
   const shell::GameLogRecord a{"A", 61, "10:00:00", "05-06-2026", 3, false, "TAR1"};
   const shell::GameLogRecord b{"B", 1, "10:01:00", "05-06-2026", -2, true, "TAR1"};
   ASSERT_TRUE(shell::appendGameLog(a, file));
   ASSERT_TRUE(shell::appendGameLog(b, file));
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str(), shell::shiftLogLine(shell::gameLogFields(a)) + "\r\n" +
-                             shell::shiftLogLine(shell::gameLogFields(b)) + "\r\n");
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(support::readBytes(file), shell::shiftLogLine(shell::gameLogFields(a)) + "\r\n" +
+                                          shell::shiftLogLine(shell::gameLogFields(b)) + "\r\n");
 }

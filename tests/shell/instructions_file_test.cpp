@@ -1,7 +1,6 @@
 // The shared instructions file as the build installs it, and the section
 // reader on small files.
 #include "shell/instructions_file.h"
-#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
 
 namespace {
 
@@ -21,11 +23,8 @@ const std::string kFixtures = VARKON_FIXTURES "/shell";
 // run there.
 shell::Section readIn(const std::string& dir, const std::string& file,
                       const shell::SectionFormat& format) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  shell::Section section = shell::readSection(file, format);
-  std::filesystem::current_path(before);
-  return section;
+  const support::CurrentDirectory there(dir);
+  return shell::readSection(file, format);
 }
 
 using support::readBytes;

@@ -13,6 +13,22 @@
 
 namespace support {
 
+// Makes a directory current for its lifetime; afterwards the old one is
+// current again.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& dir)
+      : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~CurrentDirectory() { std::filesystem::current_path(old_); }
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 // Each test runs with a fresh scratch directory of its own as the current
 // directory (named after the prefix and the test); afterwards the old one is
 // current again and the directory is removed.
@@ -22,18 +38,17 @@ class InOwnDirectory : public ::testing::Test {
 
   void SetUp() override {
     dir_.emplace(prefix_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_->path());
+    current_.emplace(dir_->path());
   }
   void TearDown() override {
-    std::filesystem::current_path(old_);
+    current_.reset();
     dir_.reset();
   }
 
  private:
   std::string prefix_;
   std::optional<Scratch> dir_;
-  std::filesystem::path old_;
+  std::optional<CurrentDirectory> current_;
 };
 
 }  // namespace support
