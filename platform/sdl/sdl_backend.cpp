@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
 #include <algorithm>
 #include <array>
@@ -11,11 +12,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <thread>
 
 #include "platform/sdl/keys.h"
+#include "platform/sdl/scaler.h"
 #include "platform/virtual_sound.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +73,20 @@ bool envSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
+// Whether the machine has a graphics processor to draw with (a render node
+// of the kernel's graphics drivers). Without one every OpenGL is drawn by the
+// CPU, slower than our own drawing into the window's pixels, and loading it
+// costs tens of milliseconds and megabytes: it is then not even tried.
+bool hasRenderNode() {
+  DIR* dir = ::opendir("/dev/dri");
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = ::readdir(dir))
+    if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
+  ::closedir(dir);
+  return found;
+}
+
 // Whether the renderer draws through an OpenGL that runs on the CPU.
 bool onSoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -121,6 +138,7 @@ class SdlBackend final : public Backend {
   void peek() override;
   SoundSink& sound() override { return *sound_; }
   SdlWindowState windowState();
+  SdlPresentStats presentStats() const { return stats_; }
 
  private:
   // Gathers what the host has sent and handles it; never waits.
@@ -146,7 +164,13 @@ class SdlBackend final : public Backend {
   }
   void presentIfDue(bool limitToFrameRate);
   void present(bool blinkOn);
+  // The two ways to the screen: our own sharp scaling into the window's
+  // pixels, or a renderer's textures. Both are given the rectangle of the
+  // frame that differs from what the window shows (all of it after a redraw).
+  void presentToSurface(const std::array<std::uint32_t, 16>& rgb, const PixelRect& changed);
+  void presentWithRenderer(const std::array<std::uint32_t, 16>& rgb, const PixelRect& changed);
   bool ensureScaledTexture(int width, int height);
+  bool openRenderer(bool accelerated);
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SDL_Window* window_ = nullptr;
@@ -156,11 +180,19 @@ class SdlBackend final : public Backend {
   int scaledFactorX_ = 0, scaledFactorY_ = 0;
   bool sdlInitialised_ = false;
   bool sharpBilinear_ = false;  // the renderer can afford the two-step scaling
+  bool toSurface_ = false;      // drawn by our own scaler into the window's pixels
+  SharpScaler scaler_;
+  std::vector<std::uint32_t> upload_;  // ARGB rows of the changed rectangle, for a texture
 
   Screen* screen_ = nullptr;
   KeyboardState* keyboard_ = nullptr;
   SdlKeyTranslator keys_;
   Screen::Frame frame_{};
+  Screen::Frame shown_{};  // what the window shows
+  std::array<std::uint32_t, 16> shownRgb_{};
+  SDL_Rect shownTarget_{};
+  bool shownValid_ = false;
+  SdlPresentStats stats_;
   std::unique_ptr<SoundSink> sound_;
 
   std::uint64_t presentedVersion_ = 0;
@@ -224,10 +256,18 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
   }
   windowedWidth_ = width;
   windowedHeight_ = height;
-  window_ = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                 (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  // The way to the screen is chosen before the window is made, so that it is
+  // made once, with what that way needs: a renderer where a graphics
+  // processor can draw (or where the player names one in SDL_RENDER_DRIVER),
+  // otherwise our own drawing into the window's pixels.
+  const bool rendererNamed = envSet("SDL_RENDER_DRIVER");
+  const bool withRenderer = rendererNamed || hasRenderNode();
+  const char* named = std::getenv("SDL_RENDER_DRIVER");
+  const bool openGl = withRenderer && (!rendererNamed || std::strncmp(named, "opengl", 6) == 0);
+  window_ = SDL_CreateWindow(
+      options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (openGl ? SDL_WINDOW_OPENGL : 0) |
+          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -243,33 +283,21 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     }
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ != nullptr && onSoftwareGl(renderer_)) {
-    // A GL drawn by the CPU (as under Xvfb) costs far more per frame than
-    // SDL's own software renderer.
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+  // The window's own pixels, not through a texture of a renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  bool drawing = withRenderer && openRenderer(true);
+  if (!drawing) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    toSurface_ = surface != nullptr && surface->format->BytesPerPixel == 4;
+    drawing = toSurface_;
   }
-  if (renderer_ == nullptr) {
-    // Straight to the window's own pixels, not through a GL texture again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ == nullptr) {
+  // A window whose pixels are not 32 bits: SDL's own software renderer.
+  if (!drawing) drawing = openRenderer(false);
+  if (!drawing) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_RendererInfo info{};
-  sharpBilinear_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                   (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
-                   (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
-  if (frameTexture_ == nullptr) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+  stats_.software = toSurface_ || !sharpBilinear_;
   SDL_StartTextInput();
   installQuitHandlers();
 
@@ -429,6 +457,31 @@ void SdlBackend::presentIfDue(bool limitToFrameRate) {
   lastPresent_ = t;
 }
 
+bool SdlBackend::openRenderer(bool accelerated) {
+  renderer_ = SDL_CreateRenderer(window_, -1,
+                                 accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+  if (renderer_ != nullptr && accelerated && onSoftwareGl(renderer_)) {
+    // A GL drawn by the CPU after all (a virtual display on a machine with a
+    // graphics processor): our own drawing is far cheaper.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (renderer_ == nullptr) return false;
+  SDL_RendererInfo info{};
+  sharpBilinear_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+                   (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight);
+  if (frameTexture_ == nullptr) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return false;
+  }
+  SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+  return true;
+}
+
 bool SdlBackend::ensureScaledTexture(int factorX, int factorY) {
   if (scaledTexture_ != nullptr && factorX == scaledFactorX_ && factorY == scaledFactorY_) {
     return true;
@@ -443,23 +496,11 @@ bool SdlBackend::ensureScaledTexture(int factorX, int factorY) {
   return true;
 }
 
-void SdlBackend::present(bool blinkOn) {
-  screen_->render(frame_, blinkOn);
-  const std::array<std::uint32_t, 16> rgb = screen_->paletteRgb();
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(frameTexture_, nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < Screen::kHeight; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-      const std::uint8_t* source = frame_.data() + y * Screen::kWidth;
-      for (int x = 0; x < Screen::kWidth; ++x) row[x] = 0xFF000000u | rgb[source[x] & 15];
-    }
-    SDL_UnlockTexture(frameTexture_);
-  }
+namespace {
 
-  // The largest 4:3 rectangle in the window, centred (black bars around it).
-  int outputW = 0, outputH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+// The largest 4:3 rectangle in an output of this size, centred (black bars
+// around it).
+SDL_Rect pictureIn(int outputW, int outputH) {
   SDL_Rect target{0, 0, outputW, outputH};
   if (outputW * kAspectHeight > outputH * kAspectWidth) {
     target.w = outputH * kAspectWidth / kAspectHeight;
@@ -468,15 +509,113 @@ void SdlBackend::present(bool blinkOn) {
   }
   target.x = (outputW - target.w) / 2;
   target.y = (outputH - target.h) / 2;
+  return target;
+}
 
+// The rectangle of pixels in which two frames differ; empty when none do.
+PixelRect differing(const Screen::Frame& a, const Screen::Frame& b) {
+  constexpr int w = Screen::kWidth;
+  int top = -1, bottom = -1, left = w, right = -1;
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    const std::uint8_t* rowA = a.data() + static_cast<std::ptrdiff_t>(y) * w;
+    const std::uint8_t* rowB = b.data() + static_cast<std::ptrdiff_t>(y) * w;
+    if (std::memcmp(rowA, rowB, w) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int l = 0, r = w - 1;
+    while (rowA[l] == rowB[l]) ++l;
+    while (rowA[r] == rowB[r]) --r;
+    left = std::min(left, l);
+    right = std::max(right, r);
+  }
+  if (top < 0) return {};
+  return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+// Only what differs from the window's picture is drawn again, and a frame
+// equal to it is not presented at all.
+void SdlBackend::present(bool blinkOn) {
+  screen_->render(frame_, blinkOn);
+  const std::array<std::uint32_t, 16> rgb = screen_->paletteRgb();
+  const bool whole = redrawNeeded_ || !shownValid_ || rgb != shownRgb_;
+  const PixelRect changed =
+      whole ? PixelRect{0, 0, Screen::kWidth, Screen::kHeight} : differing(frame_, shown_);
+  if (changed.empty()) {
+    ++stats_.skipped;
+    return;
+  }
+  if (toSurface_) {
+    presentToSurface(rgb, changed);
+  } else {
+    presentWithRenderer(rgb, changed);
+  }
+  shown_ = frame_;
+  shownRgb_ = rgb;
+  shownValid_ = true;
+  ++stats_.presents;
+}
+
+void SdlBackend::presentToSurface(const std::array<std::uint32_t, 16>& rgb,
+                                  const PixelRect& changed) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made again after a resize
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+  const SDL_Rect target = pictureIn(surface->w, surface->h);
+  const bool whole = changed.w == Screen::kWidth && changed.h == Screen::kHeight;
+  const bool moved = target.x != shownTarget_.x || target.y != shownTarget_.y ||
+                     target.w != shownTarget_.w || target.h != shownTarget_.h;
+  scaler_.setSizes(Screen::kWidth, Screen::kHeight, target.w, target.h);
+  const PixelRect area =
+      whole || moved ? PixelRect{0, 0, target.w, target.h} : scaler_.reach(changed);
+  std::array<std::uint32_t, 16> mapped{};
+  for (std::size_t i = 0; i < mapped.size(); ++i)
+    mapped[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb[i] >> 16),
+                           static_cast<Uint8>(rgb[i] >> 8), static_cast<Uint8>(rgb[i]));
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (whole || moved) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+  const int pitch = surface->pitch / 4;
+  scaler_.draw(frame_.data(), mapped, area, pixels + target.y * pitch + target.x, pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole || moved) {
+    SDL_UpdateWindowSurface(window_);
+    stats_.pixelsDrawn +=
+        static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h);
+  } else {
+    const SDL_Rect rect{target.x + area.x, target.y + area.y, area.w, area.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    stats_.pixelsDrawn += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
+  }
+  shownTarget_ = target;
+}
+
+void SdlBackend::presentWithRenderer(const std::array<std::uint32_t, 16>& rgb,
+                                     const PixelRect& changed) {
+  // Only the changed rectangle of the frame goes up to the texture.
+  upload_.resize(static_cast<std::size_t>(changed.w) * static_cast<std::size_t>(changed.h));
+  for (int y = 0; y < changed.h; ++y) {
+    const std::uint8_t* source =
+        frame_.data() + static_cast<std::ptrdiff_t>(changed.y + y) * Screen::kWidth + changed.x;
+    std::uint32_t* row = upload_.data() + static_cast<std::ptrdiff_t>(y) * changed.w;
+    for (int x = 0; x < changed.w; ++x) row[x] = 0xFF000000u | rgb[source[x] & 15];
+  }
+  const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
+  SDL_UpdateTexture(frameTexture_, &rect, upload_.data(), changed.w * 4);
+
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  const SDL_Rect target = pictureIn(outputW, outputH);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   // Sharp bilinear: whole-pixel enlargement without blur, then a smooth last
-  // step to the exact size. Drawn by the CPU, the nearest pixel is the
-  // affordable choice.
-  const int factorX = std::max(1, target.w / Screen::kWidth);
-  const int factorY = std::max(1, target.h / Screen::kHeight);
+  // step to the exact size. SDL's software renderer has no target textures:
+  // there the nearest pixel is the affordable choice.
+  // The smallest whole enlargement at least the picture's size, as our own
+  // scaler does.
+  const int factorX = std::max(1, (target.w + Screen::kWidth - 1) / Screen::kWidth);
+  const int factorY = std::max(1, (target.h + Screen::kHeight - 1) / Screen::kHeight);
   bool drawn = false;
   if (sharpBilinear_ && ensureScaledTexture(factorX, factorY) &&
       SDL_SetRenderTarget(renderer_, scaledTexture_) == 0) {
@@ -489,6 +628,7 @@ void SdlBackend::present(bool blinkOn) {
     SDL_RenderCopy(renderer_, frameTexture_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
+  stats_.pixelsDrawn += static_cast<std::uint64_t>(outputW) * static_cast<std::uint64_t>(outputH);
 }
 
 SdlWindowState SdlBackend::windowState() {
@@ -506,6 +646,12 @@ std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options, std::string& 
   auto backend = std::make_unique<SdlBackend>();
   if (!backend->open(options, error)) return nullptr;
   return backend;
+}
+
+std::optional<SdlPresentStats> sdlPresentStats(Backend& backend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  if (sdl == nullptr) return std::nullopt;
+  return sdl->presentStats();
 }
 
 std::optional<SdlWindowState> sdlWindowState(Backend& backend) {

@@ -38,6 +38,19 @@ struct SdlWindowState {
 // is available.
 std::unique_ptr<Backend> makeSdlBackend(const SdlOptions& options, std::string& error);
 
+// What the window was shown so far: frames presented, frames not presented
+// because they equalled the picture already shown, and the window pixels
+// drawn for them; whether the CPU draws them (no graphics processor in use).
+struct SdlPresentStats {
+  std::uint64_t presents = 0;
+  std::uint64_t skipped = 0;
+  std::uint64_t pixelsDrawn = 0;
+  bool software = false;
+};
+
+// The figures of a back-end made by makeSdlBackend (nothing for another back-end).
+std::optional<SdlPresentStats> sdlPresentStats(Backend& backend);
+
 // The state of the window of a back-end made by makeSdlBackend (nothing for
 // another back-end).
 std::optional<SdlWindowState> sdlWindowState(Backend& backend);
