@@ -57,12 +57,14 @@ cells_sum() {
   local y0=$((frame_y + ($1 - 1) * 14 * frame_h / 350)) y1=$((frame_y + $1 * 14 * frame_h / 350))
   convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage rgb:- | md5sum | cut -c1-32
 }
-# True when cells row, c1..c2 show the colour.
+# True when cells row, c1..c2 show the colour. (The histogram is read whole
+# before it is searched: a search that stops early would fail the pipe.)
 cells_show() {
   local x0=$((frame_x + ($2 - 1) * 8 * frame_w / 640)) x1=$((frame_x + $3 * 8 * frame_w / 640))
   local y0=$((frame_y + ($1 - 1) * 14 * frame_h / 350)) y1=$((frame_y + $1 * 14 * frame_h / 350))
-  convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info: |
-    grep -qi "#$4"
+  local colours
+  colours=$(convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info:)
+  grep -qi "#$4" <<<"$colours"
 }
 wait_for_screen() {
   local deadline=$((SECONDS + $1))
@@ -93,7 +95,8 @@ BLACK=000000 BLUE=0000AA CYAN=00AAAA GREY=AAAAAA MAGENTA=AA00AA LIGHT_GREEN=55FF
 WHITE=FFFFFF BACKGROUND_32=550000 LIGHT_CYAN=55FFFF DARK_GREY=555555
 # The menu: blue under the games, the light cyan title, a game marked in cyan.
 menu_shown() {
-  cell_is 10 40 "$BLUE" && cells_show 2 23 57 "$LIGHT_CYAN" && convert "$shot" -format '%c' histogram:info: | grep -qi "#$CYAN"
+  cell_is 10 40 "$BLUE" && cells_show 2 23 57 "$LIGHT_CYAN" &&
+    { cells_show 5 8 73 "$CYAN" || cells_show 14 8 73 "$CYAN"; }
 }
 
 case "$case_name" in
@@ -121,8 +124,17 @@ case "$case_name" in
       wait_for_screen 2 cell_is 23 62 "$MAGENTA" && break
     done
     cell_is 23 62 "$MAGENTA" || fatal "tumpa: no game screen"
-    keys q
-    wait_for_screen 10 menu_shown || fatal "q in tumpa: the menu did not come back"
+    # An Enter given twice has dealt a round: "r" stands and "v" collects a
+    # win (both do nothing before a deal), then "q" ends tumpa.
+    for _ in 1 2 3 4 5; do
+      keys q
+      wait_for_screen 2 menu_shown && break
+      keys r
+      sleep 1
+      keys v
+      sleep 1.5
+    done
+    menu_shown || fatal "q in tumpa: the menu did not come back"
     kill -0 "$app_pid" 2>/dev/null || fatal "the launcher ended with tumpa"
 
     # tarno1 with Up and Enter (from tumpa, the marked game, up three).
