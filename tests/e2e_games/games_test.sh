@@ -4,6 +4,7 @@
 # files they write, their sound output and their exit status.
 #   games_test.sh tumpa PROGRAM OHJEET
 #   games_test.sh tarno1 PROGRAM OHJEET
+#   games_test.sh tarno2 PROGRAM OHJEET
 #   games_test.sh kivo PROGRAM OHJEET
 # Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
 set -uo pipefail
@@ -221,6 +222,54 @@ case "$case_name" in
     [[ -s "$play/tarenk1.lst" ]] || fail "tarenk1.lst is missing or empty"
     list_lines=$(tr -cd '\n' <"$play/tarenk1.lst" | wc -c)
     [[ "$list_lines" == 50 ]] || fail "tarenk1.lst has $list_lines lines, expected 50"
+    log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
+    [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+    audio_sounded || fail "the audio output stayed silent"
+    ;;
+  tarno2)
+    start_xvfb
+    start_game tarno2
+    # Title (after the start-up check): "RAHAT" in yellow, the version in cyan.
+    wait_for_screen 10 cells_show 11 35 45 "$YELLOW" "$BLACK" || fatal "no tarno2 title screen"
+    cells_show 13 20 30 "$CYAN" || fail "title: Versio 1.11 is not cyan"
+    cells_show 22 24 61 "$WHITE" || fail "title: the first help line is not white"
+    [[ -e "$play/tarenk2.lst" ]] && fail "start-up: tarenk2.lst was looked for"
+    keys Return
+    # The main screen: the fourth lower field's line in dark grey, boxes in grey.
+    wait_for_screen 5 pixel_is 490 300 "$DARK_GREY" || fatal "no main screen (line $(frame_pixel 490 300))"
+    pixel_is 400 277 "$GREY" || fail "main screen: the lower box is $(frame_pixel 400 277)"
+    pixel_is 325 21 "$YELLOW" || fail "main screen: the circle is $(frame_pixel 325 21)"
+    cells_show 21 3 12 "$LIGHT_MAGENTA" || fail "main screen: Käynnistys is not lit"
+    cells_show 23 23 29 "$LIGHT_MAGENTA" || fail "main screen: Tavoite is not lit"
+    cells_show 21 44 51 "$DARK_GREY" || fail "main screen: TRIPLAUS is lit before a win"
+    cells_show 5 33 39 "$LIGHT_CYAN" || fail "main screen: TAVOITE is not light cyan"
+    # The target key, then a turn of one throw; "q" waits for the throw count
+    # (a key during the throw is looked at as a force key).
+    keys t
+    wait_for_screen 5 cells_show 5 43 43 "$WHITE" || fail "t: the target is not shown in white"
+    keys Return
+    wait_for_screen 10 cells_show 19 3 12 "$BLUE" || fatal "the throw never finished (no '1 . heitto')"
+    # "q" ends the game at the wait after the turn, or at "TRIPLAATKO ?".
+    keys q
+    wait_for_screen 20 cells_show 8 21 38 "$YELLOW" "$BACKGROUND_32" || fatal "q: no result screen"
+    keys x
+    wait_for_screen 5 cells_show 12 21 35 "$WHITE" || fatal "no name entry after the result"
+    xdotool type --delay 60 "matti"
+    wait_for_screen 5 cells_show 12 36 40 "$LIGHT_RED" || fail "name entry: the name is not light red"
+    keys Return
+    wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
+    keys q
+    wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no farewell flag"
+    pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
+    pixel_is 600 30 "$BACKGROUND_8" || fail "farewell: the background is $(frame_pixel 600 30)"
+    keys x
+    wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
+    keys x
+    wait_for_exit 10 || fatal "the program did not end after the news screen"
+    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    list_lines=$(tr -cd '\n' <"$play/tarenk2.lst" | wc -c)
+    [[ "$list_lines" == 10 ]] || fail "tarenk2.lst has $list_lines lines, expected 10"
+    head -c 5 "$play/tarenk2.lst" | grep -qx "MATTI" || fail "tarenk2.lst does not start with MATTI"
     log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
     [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
     audio_sounded || fail "the audio output stayed silent"
