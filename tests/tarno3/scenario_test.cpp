@@ -1,0 +1,433 @@
+// Whole turns and games of tarno3 through the replay machine, with seeds
+// chosen by following the program's draws and with force keys.
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/tarno3/values.h"
+#include "shell/remark.h"
+
+namespace tarno3::scenario {
+namespace {
+
+using namespace platform::literals;
+
+// The pitch of the player's count tick: F of octave 4, 1193182 Hz over its divisor.
+const double kPlayerTickHz = 1193182.0 / (13559 >> 4);
+
+bool noCombination(const Dice& dice) { return findCombination(dice) == Combination::None; }
+int sum(const Dice& d) { return d[0] + d[1] + d[2]; }
+
+// The computer's stake at the first turn of a game from 50 marks.
+Money firstComputerStake(OpponentType type) { return chosenStake(type, Wallet{50, 0, 1}, 50); }
+
+TEST(Tarno3Analysis, EachTypeShowsItsLabelsAndOnlyEnterEscOrSpaceLeave) {
+  for (int t = 1; t <= 4; ++t) {
+    const auto type = static_cast<OpponentType>(t);
+    SCOPED_TRACE(t);
+    const std::uint64_t seed = findSeed([type](Draws& d) { return d.type() == type; });
+    ASSERT_NE(seed, 0u);
+    const OpponentLabels& labels = opponentLabels(type);
+    // Other keys are read and ignored: the dial goes on.
+    const Played shown = runGame(R"(Enter wait 1 "x" "4" Backspace wait 1)", seed);
+    ASSERT_EQ(shown.exitCode, 0) << shown.error;
+    EXPECT_EQ(shown.text(16, 15, 27), "TARNO 3 VASTUSTAJA-ANALYYSI");
+    EXPECT_EQ(shown.foreground(16, 15), 10);
+    EXPECT_EQ(shown.text(18, 15, 5), "NIMI:");
+    EXPECT_EQ(shown.text(18, 25, labels.name.size()), labels.name);
+    EXPECT_EQ(shown.text(19, 25, labels.doubling.size()), labels.doubling);
+    EXPECT_EQ(shown.text(20, 25, labels.stakes.size()), labels.stakes);
+    EXPECT_EQ(shown.foreground(20, 25), 14);
+    EXPECT_EQ(shown.foreground(8, 58), 8);  // the panel of the game start: nothing lit
+    for (const char* leave : {"Enter", "Esc", "Space"}) {
+      SCOPED_TRACE(leave);
+      const Played left = runGame(std::string("Enter wait 0.5 ") + leave, seed);
+      ASSERT_EQ(left.exitCode, 0) << left.error;
+      EXPECT_EQ(left.text(16, 13, 34), std::string(34, ' '));
+      EXPECT_EQ(left.text(2, 5, 12), "Heittoja: 1 ");
+      EXPECT_EQ(left.foreground(8, 58), 13);  // Idle: start lit
+      EXPECT_EQ(left.foreground(11, 58), 8);  // pay unlit
+    }
+  }
+}
+
+TEST(Tarno3Turn, ForcedSixesCountedAndPaid) {
+  const std::uint64_t seed = findSeed([](Draws& d) {
+    d.type();
+    Dice p, c;
+    d.dice(p, c);
+    return noCombination(c);
+  });
+  ASSERT_NE(seed, 0u);
+  const Played run = runGame(toIdle() + R"( Enter ahead "1" "v")", seed);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 68, 4), " 40 ");  // VOITOT
+  EXPECT_EQ(run.text(4, 68, 4), " 49 ");  // PELIT less the stake
+  EXPECT_EQ(run.text(2, 40, 12), " 1 . heitto ");
+  EXPECT_EQ(run.text(19, 67, 3), " 0 ");
+  // 6-6-6 rings its sweep; the win counted up and then paid, a tick a mark.
+  EXPECT_TRUE(support::findSweep(run.sounds, 50, 2690, 120, 5000.0).has_value());
+  EXPECT_EQ(support::countTone(run.sounds, kPlayerTickHz), 80);
+  EXPECT_EQ(run.foreground(8, 58), 13);  // back at Idle
+}
+
+struct SplitCase {
+  const char* name;
+  bool playerBySum;  // else the player by a combination with the lower sum
+};
+
+TEST(Tarno3Turn, ACombinationPaysAgainstTheHigherSum) {
+  for (const bool playerBySum : {true, false}) {
+    SCOPED_TRACE(playerBySum);
+    Money playerWin = 0, computerWin = 0;
+    std::string_view declined;
+    bool doubled = false;
+    const std::uint64_t seed = findSeed([&](Draws& d) {
+      const OpponentType type = d.type();
+      Dice p, c;
+      d.dice(p, c);
+      const Money stake = firstComputerStake(type);
+      if (playerBySum) {
+        if (!noCombination(p) || sum(p) <= sum(c) || noCombination(c)) return false;
+      } else {
+        if (noCombination(p) || sum(p) >= sum(c) || !noCombination(c)) return false;
+      }
+      const ThrowScore score = scoreThrow(p, c, 1, stake);
+      playerWin = score.playerWin;
+      computerWin = score.computerWin;
+      const Money t = doublingThreshold(type, 50 - stake, 0, d.next());
+      d.next();  // the pondering remark
+      doubled = computerDoubles(computerWin, t);
+      if (!doubled) {
+        declined = shell::remarkOfDraw(remarkLook(RemarkList::Declines), d.next()).text;
+        return true;
+      }
+      // A small win is always doubled: here the first double-up throw loses it.
+      d.next();
+      const ComputerDoubleThrow first = drawComputerDoubleThrow(d.rnd());
+      return !guessWins(first.guess, first.first, first.second);
+    });
+    ASSERT_NE(seed, 0u);
+    ASSERT_GT(computerWin, 0);
+    ASSERT_GT(playerWin, 0);
+    const Played run = runGame(toIdle() + " Enter", seed);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    // Both sides' wins counted, the computer's turn declined, the offer made.
+    EXPECT_EQ(run.text(12, 13, 6), "VOITIT");
+    EXPECT_EQ(run.text(12, 21, num(playerWin).size()), num(playerWin));
+    if (doubled) {
+      EXPECT_TRUE(support::findSweep(run.sounds, 80, 40, -1, 300.0).has_value());
+      EXPECT_EQ(run.text(15, 13, 30), std::string(30, ' '));
+    } else {
+      EXPECT_EQ(run.text(15, 13, 6), "VOITIN");
+      EXPECT_EQ(run.text(15, 21, num(computerWin).size()), num(computerWin));
+      EXPECT_EQ(run.text(15, 32, declined.size()), declined);
+      EXPECT_EQ(run.foreground(15, 32), 5);
+    }
+    EXPECT_EQ(run.text(12, 35, 11), "TUPLAATKO ?");
+    EXPECT_EQ(run.foreground(11, 58), 13);  // pay lit
+    EXPECT_EQ(run.foreground(8, 58), 8);
+  }
+}
+
+TEST(Tarno3Computer, DoublesAndLosesItsWin) {
+  Money stake = 0;
+  const std::uint64_t seed = findSeed([&](Draws& d) {
+    const OpponentType type = d.type();
+    Dice p, c;
+    d.dice(p, c);
+    stake = firstComputerStake(type);
+    const ThrowScore score = scoreThrow(p, c, 1, stake);
+    if (score.playerWin > 0 || score.computerWin <= 0) return false;
+    const Money t = doublingThreshold(type, 50 - stake, 0, d.next());
+    d.next();  // pondering
+    if (!computerDoubles(score.computerWin, t)) return false;
+    d.next();  // the doubles remark
+    const ComputerDoubleThrow throwOne = drawComputerDoubleThrow(d.rnd());
+    return !guessWins(throwOne.guess, throwOne.first, throwOne.second);
+  });
+  ASSERT_NE(seed, 0u);
+  const Played run = runGame(toIdle() + " Enter", seed);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  // The no-win wait: the computer's doubled win lost, nothing collected.
+  EXPECT_TRUE(support::findSweep(run.sounds, 100, 900, 200, 1000.0).has_value());
+  EXPECT_TRUE(support::findSweep(run.sounds, 80, 40, -1, 300.0).has_value());
+  EXPECT_EQ(run.text(19, 67, 3), " 0 ");
+  EXPECT_EQ(run.text(17, 67, num(50 - stake).size()), num(50 - stake));
+  EXPECT_EQ(run.text(15, 13, 30), std::string(30, ' '));  // its win line wiped
+  EXPECT_EQ(run.foreground(8, 58), 13);                   // NoWin: start lit
+  EXPECT_EQ(run.foreground(10, 58), 13);                  // and quit
+}
+
+// A seed whose first throw leaves the computer without a win (the player's
+// dice are forced) and whose hidden dice of the double-ups fit.
+std::uint64_t doubleUpSeed(const std::vector<std::function<bool(const HiddenDice&)>>& fits,
+                           std::vector<HiddenDice>* drawn = nullptr) {
+  return findSeed([&](Draws& d) {
+    d.type();
+    Dice p, c;
+    d.dice(p, c);
+    if (!noCombination(c)) return false;
+    std::vector<HiddenDice> dice;
+    for (const auto& fit : fits) {
+      dice.push_back(drawHiddenDice(d.rnd()));
+      if (!fit(dice.back())) return false;
+    }
+    if (drawn) *drawn = dice;
+    return true;
+  });
+}
+
+bool big(const HiddenDice& h) { return h.first + h.second >= 8; }
+bool small(const HiddenDice& h) { return h.first + h.second <= 6; }
+
+TEST(Tarno3DoubleUp, WonThenWonPastHundredPaidAtOnceWithTheRemark) {
+  const std::uint64_t seed = doubleUpSeed({big, big});
+  ASSERT_NE(seed, 0u);
+  const Played once = runGame(toIdle() + R"( Enter ahead "1" "t" "s")", seed);
+  ASSERT_EQ(once.exitCode, 0) << once.error;
+  EXPECT_EQ(once.text(12, 13, 6), "VOITIT");
+  EXPECT_EQ(once.text(12, 21, 4), " 80 ");
+  EXPECT_TRUE(support::findSweep(once.sounds, 400, 3200, 400, 5000.0).has_value());
+  EXPECT_EQ(once.foreground(11, 58), 13);  // DoubleDecided: pay and double lit
+  EXPECT_EQ(once.foreground(8, 58), 8);
+
+  // Doubled again to 160: paid at once in the big-payout frame with a remark.
+  const std::string script = toIdle() + R"( Enter ahead "1" "t" "s" "t" "s")";
+  const Played twice = runGame(script, seed);
+  ASSERT_EQ(twice.exitCode, 0) << twice.error;
+  EXPECT_EQ(twice.text(2, 68, 5), " 160 ");
+  EXPECT_EQ(twice.text(17, 20, 30), std::string(30, ' '));  // the remark wiped
+  EXPECT_EQ(twice.foreground(8, 58), 13);                   // Idle
+  // Seen two seconds before the end of the count: the remark on row 17.
+  const support::Scratch dir("tarno3_remark_");
+  const std::string at = " at " + std::to_string(twice.virtualSeconds - 2.0);
+  const Played seen = runGameIn(dir, script + at + " text mid.txt" + at + " colors midc.txt", seed);
+  ASSERT_EQ(seen.exitCode, 0) << seen.error;
+  const support::Screen mid(dir.read("mid.txt"), dir.read("midc.txt"));
+  bool found = false;
+  for (const std::string_view remark : remarks(RemarkList::PlayerCollects)) {
+    const int col = 30 - static_cast<int>(remark.size() / 2);
+    if (mid.text(17, col, remark.size()) == remark) found = true;
+  }
+  EXPECT_TRUE(found) << mid.text(17, 1, 80);
+}
+
+TEST(Tarno3DoubleUp, LostGoesToTheDoubleLostWait) {
+  const std::uint64_t seed = doubleUpSeed({small});
+  ASSERT_NE(seed, 0u);
+  const Played run = runGame(toIdle() + R"( Enter ahead "1" "t" "s")", seed);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_TRUE(support::findSweep(run.sounds, 80, 40, -1, 400.0).has_value());
+  EXPECT_FALSE(support::findSweep(run.sounds, 400, 3200, 400, 5000.0).has_value());
+  EXPECT_EQ(run.text(2, 68, 3), " 0 ");
+  EXPECT_EQ(run.text(12, 13, 20), std::string(20, ' '));
+  EXPECT_EQ(run.foreground(8, 58), 13);  // DoubleLost: start lit
+  EXPECT_EQ(run.foreground(11, 58), 8);  // pay unlit
+  EXPECT_EQ(run.text(2, 5, 12), "Heittoja: 1 ");
+}
+
+TEST(Tarno3DoubleUp, TDrawsTheHiddenDiceAgainShownWithTheCode) {
+  std::vector<HiddenDice> drawn;
+  const auto any = [](const HiddenDice&) { return true; };
+  const auto differs = [&drawn](const HiddenDice&) { return true; };
+  const std::uint64_t seed = doubleUpSeed({any, differs}, &drawn);
+  ASSERT_NE(seed, 0u);
+  ASSERT_EQ(drawn.size(), 2u);
+  const std::string code = R"( Alt+245 "xir")";
+  const Played first = runGame(toIdle() + code + R"( Enter ahead "1" "t" wait 1)", seed);
+  ASSERT_EQ(first.exitCode, 0) << first.error;
+  const auto shown = [](const HiddenDice& h) { return num(h.first) + num(h.second); };
+  EXPECT_EQ(first.text(7, 2, 6), shown(drawn[0]));
+  EXPECT_EQ(first.foreground(7, 3), 8);
+  const Played again = runGame(toIdle() + code + R"( Enter ahead "1" "t" wait 1 "t" wait 1)", seed);
+  ASSERT_EQ(again.exitCode, 0) << again.error;
+  EXPECT_EQ(again.text(7, 2, 6), shown(drawn[1]));
+  // Without the code nothing shows.
+  const Played hidden = runGame(toIdle() + R"( Enter ahead "1" "t" wait 1 "t" wait 1)", seed);
+  EXPECT_EQ(hidden.text(7, 2, 6), std::string(6, ' '));
+}
+
+TEST(Tarno3Idle, AHeldStakeKeyRepeatsThroughTheWaitingKeys) {
+  const struct {
+    const char* keys;
+    const char* stake;
+  } cases[] = {
+      {R"("p")", " 2 "},
+      {R"("p" ahead "p" ahead "p" ahead "p")", " 3 "},  // every second waiting "p" repeats
+      {R"("p" ahead "k" ahead "p")", " 3 "},            // "k" is the first letter
+      {R"("p" ahead "p" ahead "p" ahead "p" ahead "p" ahead "p")", " 4 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Played run = runGame(toIdle() + " " + c.keys, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(6, 70, 3), c.stake);
+  }
+}
+
+// Five forced 6-6-6 throws from 5 marks break the computer.
+TEST(Tarno3Game, WonWithTheStartMoneyAsBonus) {
+  const std::uint64_t seed = findSeed([](Draws& d) {
+    d.type();
+    for (int i = 0; i < 5; ++i) {
+      Dice p, c;
+      d.dice(p, c);
+      if (!noCombination(c)) return false;
+    }
+    return true;
+  });
+  ASSERT_NE(seed, 0u);
+  std::string script = R"("4" "4" "4" "4" "4" "4" "4" "4" "4" Enter Enter "h" "h" "h" "h" Enter)";
+  for (int i = 0; i < 5; ++i) script += R"( ahead "1")";
+  script += " Enter";
+  const Played won = runGame(script, seed);
+  ASSERT_EQ(won.exitCode, 0) << won.error;
+  EXPECT_EQ(won.text(2, 68, 5), " 200 ");
+  EXPECT_EQ(won.text(17, 67, 3), " 0 ");
+  EXPECT_EQ(won.foreground(10, 58), 13);  // Closed: only quit lit
+  EXPECT_EQ(won.foreground(8, 58), 8);
+  const Played end = runGame(script + " Space", seed);
+  ASSERT_EQ(end.exitCode, 0) << end.error;
+  EXPECT_EQ(end.text(4, 22, 12), "Voittoboonus");
+  EXPECT_EQ(end.text(4, 43, 3), " 5 ");
+  EXPECT_EQ(end.text(6, 43, 9), " 205  mk.");
+  EXPECT_EQ(end.foreground(6, 22), 10);
+}
+
+TEST(Tarno3Game, LostWhenThePlayerIsBroke) {
+  const std::uint64_t seed = findSeed([](Draws& d) {
+    d.type();
+    Dice p, c;
+    d.dice(p, c);
+    return noCombination(p);
+  });
+  ASSERT_NE(seed, 0u);
+  const std::string script =
+      R"("4" "4" "4" "4" "4" "4" "4" "4" "4" Enter Enter "p" "p" "p" "p" Enter ahead "6")";
+  const Played lost = runGame(script, seed);
+  ASSERT_EQ(lost.exitCode, 0) << lost.error;
+  EXPECT_EQ(lost.text(4, 68, 3), " 0 ");
+  EXPECT_EQ(lost.text(19, 67, 4), " 40 ");  // the computer collected its 6-6-6
+  EXPECT_EQ(lost.foreground(10, 58), 13);
+  const Played end = runGame(script + " Space", seed);
+  ASSERT_EQ(end.exitCode, 0) << end.error;
+  EXPECT_EQ(end.text(2, 22, 11), "Sinulle jäi"_cp);
+  EXPECT_EQ(end.text(2, 43, 7), " 0  mk.");
+  EXPECT_EQ(end.text(6, 43, 8), "-44  mk.");
+  EXPECT_EQ(end.foreground(6, 22), 12);
+}
+
+// Splits a log line back into its fields.
+std::vector<std::string> logFields(std::string stored) {
+  while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
+  std::vector<std::string> fields(1);
+  for (const char c : stored) {
+    const char code = static_cast<char>(static_cast<unsigned char>(c) - 9);
+    if (code == 16)
+      fields.emplace_back();
+    else
+      fields.back() += code;
+  }
+  return fields;
+}
+
+TEST(Tarno3End, QuitForfeitsTheTurnWinsAndTheListAndLogAreWritten) {
+  // A turn won by the sum alone, without force keys (they set the cheat flag).
+  OpponentType type{};
+  const std::uint64_t seed = findSeed([&](Draws& d) {
+    type = d.type();
+    Dice p, c;
+    d.dice(p, c);
+    return noCombination(c) && noCombination(p) && sum(p) > sum(c);
+  });
+  ASSERT_NE(seed, 0u);
+  const Money computerLeft = 50 - firstComputerStake(type);
+  const Money result = 49 - computerLeft;
+  const support::Scratch dir("tarno3_end_");
+  // A result of more than five digits reads back whole.
+  dir.put("tarenk3.lst", "MATTI         25 \r\nISO           1234567 \r\n");
+  // A control character and an over-long name are refused.
+  const Played run =
+      runGameIn(dir, toIdle() + R"( Enter "q" Space "mat" Tab "tiabcdefgh" Enter)", seed);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(support::countTone(run.sounds, 50.0, 1 / 18.2), 3);  // "fgh" beyond ten
+  EXPECT_EQ(run.text(12, 36, 10), "MATTIABCDE");
+  EXPECT_EQ(run.foreground(12, 36), 14);
+  const std::string mk = " mk.";
+  const Played end = runGame(toIdle() + R"( Enter "q")", seed);
+  EXPECT_EQ(end.text(2, 43, 8), " 49  mk.");  // the win was never collected
+  EXPECT_EQ(end.text(3, 43, num(computerLeft).size() + 4), num(computerLeft) + mk);
+
+  std::string expected = "ISO           " + num(1234567) + "\r\n" + "MATTI         " + num(25) +
+                         "\r\n" + "MATTIABCDE    " + num(result) + "\r\n";
+  for (int i = 0; i < 7; ++i) expected += "Varkulus      -1000 \r\n";
+  EXPECT_EQ(dir.read("tarenk3.lst"), expected);
+
+  const std::vector<std::string> fields = logFields(dir.read("rek.lst"));
+  ASSERT_EQ(fields.size(), 8u);
+  EXPECT_EQ(fields[0], "MATTIABCDE");
+  EXPECT_EQ(fields[4], "01.01.2000");
+  EXPECT_EQ(fields[5], platform::strText(result));
+  EXPECT_EQ(fields[6], " 20");
+  EXPECT_EQ(fields[7], "TAR3");
+
+  // The end menu: the best place, the three choices.
+  EXPECT_EQ(run.text(17, 21, 16), "PARAS TULOS ON: ");
+  EXPECT_EQ(run.text(17, 38, 3), "ISO");
+  EXPECT_EQ(run.text(17, 49, 9), " 1234567 ");
+  EXPECT_EQ(run.text(22, 20, 22), "          [q] LOPETTAA");
+}
+
+TEST(Tarno3End, ACheatedGameIsLoggedButNotListed) {
+  const support::Scratch dir("tarno3_cheat_");
+  const Played run = runGameIn(dir, toIdle() + R"( Alt+245 "wuf" "q" Space "liisa" Enter)", 1);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  std::string expected;
+  for (int i = 0; i < 10; ++i) expected += "Varkulus      -1000 \r\n";
+  EXPECT_EQ(dir.read("tarenk3.lst"), expected);
+  const std::vector<std::string> fields = logFields(dir.read("rek.lst"));
+  ASSERT_EQ(fields.size(), 8u);
+  EXPECT_EQ(fields[0], "LIISA");
+  EXPECT_EQ(fields[6], " 21");
+}
+
+TEST(Tarno3End, AOneCharacterNameIsNamelessAndTheNextOfferIsPelaakivoa) {
+  EXPECT_EQ(shell::finishShortName(nameLook(), "x"), "**NIMETÖN"_cp);
+  EXPECT_EQ(shell::presetName(namePreset(), "**NIMETÖN"_cp, 0), "PELAAKIVOA");
+  EXPECT_EQ(shell::presetName(namePreset(), "MATTI", 0), "MATTI");
+}
+
+TEST(Tarno3Settings, CountSpeedZeroOnlyDownwardsAndEscCloses) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {R"("4" "4" "4")", "0.00"},
+      {R"("4" "4" "4" "4")", "5.00"},
+      {R"("4" "4" "4" "4" "6")", "1.00"},
+      {R"("6" "6" "6")", "1.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    // Keys typed a moment apart: the values wrap on the passes between them.
+    std::string keys;
+    for (const char* k = c.keys; *k; ++k)
+      keys += *k == ' ' ? std::string(" wait 0.1 ") : std::string(1, *k);
+    const Played run = runGame(toIdle() + R"( "a" )" + keys + " wait 0.2", 1);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(9, 30, 16), "TARNON ASETUKSET");
+    EXPECT_EQ(run.text(11, 35, 4), c.shown);
+    EXPECT_EQ(run.text(11, 22, 10), "ÄÄNET :   "_cp);
+  }
+  const Played closed = runGame(toIdle() + R"( "a" wait 0.2 Esc)", 1);
+  ASSERT_EQ(closed.exitCode, 0) << closed.error;
+  EXPECT_EQ(closed.text(9, 30, 16), std::string(16, ' '));
+  EXPECT_EQ(closed.foreground(8, 58), 13);
+}
+
+}  // namespace
+}  // namespace tarno3::scenario
