@@ -18,9 +18,6 @@ using namespace platform::literals;
 // The pitch of the player's count tick: F of octave 4, 1193182 Hz over its divisor.
 const double kPlayerTickHz = 1193182.0 / (13559 >> 4);
 
-bool noCombination(const Dice& dice) { return findCombination(dice) == Combination::None; }
-int sum(const Dice& d) { return d[0] + d[1] + d[2]; }
-
 // The computer's stake at the first turn of a game from 50 marks.
 Money firstComputerStake(OpponentType type) { return chosenStake(type, Wallet{50, 0, 1}, 50); }
 
@@ -162,28 +159,6 @@ TEST(Tarno3Computer, DoublesAndLosesItsWin) {
   EXPECT_EQ(run.foreground(10, 58), 13);                  // and quit
 }
 
-// A seed whose first throw leaves the computer without a win (the player's
-// dice are forced) and whose hidden dice of the double-ups fit.
-std::uint64_t doubleUpSeed(const std::vector<std::function<bool(const HiddenDice&)>>& fits,
-                           std::vector<HiddenDice>* drawn = nullptr) {
-  return findSeed([&](Draws& d) {
-    d.type();
-    Dice p, c;
-    d.dice(p, c);
-    if (!noCombination(c)) return false;
-    std::vector<HiddenDice> dice;
-    for (const auto& fit : fits) {
-      dice.push_back(drawHiddenDice(d.rnd()));
-      if (!fit(dice.back())) return false;
-    }
-    if (drawn) *drawn = dice;
-    return true;
-  });
-}
-
-bool big(const HiddenDice& h) { return h.first + h.second >= 8; }
-bool small(const HiddenDice& h) { return h.first + h.second <= 6; }
-
 TEST(Tarno3DoubleUp, WonThenWonPastHundredPaidAtOnceWithTheRemark) {
   const std::uint64_t seed = doubleUpSeed({big, big});
   ASSERT_NE(seed, 0u);
@@ -271,19 +246,9 @@ TEST(Tarno3Idle, AHeldStakeKeyRepeatsThroughTheWaitingKeys) {
 
 // Five forced 6-6-6 throws from 5 marks break the computer.
 TEST(Tarno3Game, WonWithTheStartMoneyAsBonus) {
-  const std::uint64_t seed = findSeed([](Draws& d) {
-    d.type();
-    for (int i = 0; i < 5; ++i) {
-      Dice p, c;
-      d.dice(p, c);
-      if (!noCombination(c)) return false;
-    }
-    return true;
-  });
+  const std::uint64_t seed = wonGameSeed();
   ASSERT_NE(seed, 0u);
-  std::string script = R"("4" "4" "4" "4" "4" "4" "4" "4" "4" Enter Enter "h" "h" "h" "h" Enter)";
-  for (int i = 0; i < 5; ++i) script += R"( ahead "1")";
-  script += " Enter";
+  const std::string script = wonGameScript();
   const Played won = runGame(script, seed);
   ASSERT_EQ(won.exitCode, 0) << won.error;
   EXPECT_EQ(won.text(2, 68, 5), " 200 ");
@@ -299,15 +264,9 @@ TEST(Tarno3Game, WonWithTheStartMoneyAsBonus) {
 }
 
 TEST(Tarno3Game, LostWhenThePlayerIsBroke) {
-  const std::uint64_t seed = findSeed([](Draws& d) {
-    d.type();
-    Dice p, c;
-    d.dice(p, c);
-    return noCombination(p);
-  });
+  const std::uint64_t seed = lostGameSeed();
   ASSERT_NE(seed, 0u);
-  const std::string script =
-      R"("4" "4" "4" "4" "4" "4" "4" "4" "4" Enter Enter "p" "p" "p" "p" Enter ahead "6")";
+  const std::string script = lostGameScript();
   const Played lost = runGame(script, seed);
   ASSERT_EQ(lost.exitCode, 0) << lost.error;
   EXPECT_EQ(lost.text(4, 68, 3), " 0 ");
@@ -338,12 +297,7 @@ std::vector<std::string> logFields(std::string stored) {
 TEST(Tarno3End, QuitForfeitsTheTurnWinsAndTheListAndLogAreWritten) {
   // A turn won by the sum alone, without force keys (they set the cheat flag).
   OpponentType type{};
-  const std::uint64_t seed = findSeed([&](Draws& d) {
-    type = d.type();
-    Dice p, c;
-    d.dice(p, c);
-    return noCombination(c) && noCombination(p) && sum(p) > sum(c);
-  });
+  const std::uint64_t seed = sumWinSeed(&type);
   ASSERT_NE(seed, 0u);
   const Money computerLeft = 50 - firstComputerStake(type);
   const Money result = 49 - computerLeft;
