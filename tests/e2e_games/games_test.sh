@@ -5,6 +5,7 @@
 #   games_test.sh tumpa PROGRAM OHJEET
 #   games_test.sh tarno1 PROGRAM OHJEET
 #   games_test.sh tarno2 PROGRAM OHJEET
+#   games_test.sh tarno3 PROGRAM OHJEET
 #   games_test.sh kivo PROGRAM OHJEET
 # Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
 set -uo pipefail
@@ -270,6 +271,53 @@ case "$case_name" in
     list_lines=$(tr -cd '\n' <"$play/tarenk2.lst" | wc -c)
     [[ "$list_lines" == 10 ]] || fail "tarenk2.lst has $list_lines lines, expected 10"
     head -c 5 "$play/tarenk2.lst" | grep -qx "MATTI" || fail "tarenk2.lst does not start with MATTI"
+    log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
+    [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+    audio_sounded || fail "the audio output stayed silent"
+    ;;
+  tarno3)
+    LIGHT_GREEN=55FF55
+    start_xvfb
+    start_game tarno3
+    # Title (after the start-up check): "ALKURAHAT" in yellow, the version in
+    # cyan, the second help line in light green.
+    wait_for_screen 10 cells_show 11 34 42 "$YELLOW" "$BLACK" || fatal "no tarno3 title screen"
+    cells_show 13 21 31 "$CYAN" || fail "title: Versio 1.12 is not cyan"
+    cells_show 23 24 61 "$LIGHT_GREEN" || fail "title: the second help line is not light green"
+    [[ -e "$play/tarenk3.lst" ]] && fail "start-up: tarenk3.lst was looked for"
+    keys Return
+    # The opponent analysis over the game screen, its dial going round.
+    wait_for_screen 10 cells_show 16 15 41 "$LIGHT_GREEN" || fatal "Enter on the title: no analysis"
+    cells_show 18 25 30 "$YELLOW" || fail "analysis: the type's name is not yellow"
+    keys x
+    sleep 0.5
+    shoot && cells_show 16 15 41 "$LIGHT_GREEN" || fail "analysis: x left the analysis"
+    keys Return
+    # The Idle wait: the analysis cleared, the start command lit.
+    wait_for_screen 5 cells_show 8 58 67 "$LIGHT_MAGENTA" || fatal "Enter: no Idle wait after the analysis"
+    cells_show 16 15 41 "$LIGHT_GREEN" && fail "Idle: the analysis is still shown"
+    pixel_is 0 200 "$DARK_GREY" || fail "Idle: the outline at the left is $(frame_pixel 0 200)"
+    keys Return
+    wait_for_screen 10 cells_show 2 41 48 "$BLUE" || fatal "the throw never finished (no '1 . heitto')"
+    # "q" ends the game at the wait after the turn (no win, or "TUPLAATKO ?").
+    keys q
+    wait_for_screen 20 cells_show 8 31 47 "$YELLOW" "$BACKGROUND_32" || fatal "q: no end screen"
+    keys x
+    wait_for_screen 5 cells_show 12 21 31 "$WHITE" || fatal "no name entry after the end screen"
+    xdotool type --delay 60 "matti"
+    wait_for_screen 5 cells_show 12 36 40 "$LIGHT_RED" || fail "name entry: the name is not light red"
+    keys Return
+    wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
+    keys q
+    wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no goodbye flag"
+    pixel_is 267 220 "$BLUE" || fail "goodbye: the flag's cross is $(frame_pixel 267 220)"
+    keys x
+    # The news screen and the exit tune, then the program ends by itself.
+    wait_for_exit 20 || fatal "the program did not end after the goodbye"
+    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    list_lines=$(tr -cd '\n' <"$play/tarenk3.lst" | wc -c)
+    [[ "$list_lines" == 10 ]] || fail "tarenk3.lst has $list_lines lines, expected 10"
+    head -c 5 "$play/tarenk3.lst" | grep -qx "MATTI" || fail "tarenk3.lst does not start with MATTI"
     log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
     [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
     audio_sounded || fail "the audio output stayed silent"
