@@ -30,7 +30,8 @@ expected=(games/casino-varkon share/games/casino-varkon/ohjeet.txt share/man/man
           share/metainfo/io.github.casinovarkon.CasinoVarkon.metainfo.xml
           share/applications/io.github.casinovarkon.CasinoVarkon.desktop)
 for game in "${built[@]}"; do
-  expected+=("games/$game" "share/applications/io.github.casinovarkon.$game.desktop")
+  expected+=("games/$game" "share/applications/io.github.casinovarkon.$game.desktop"
+             "share/man/man6/$game.6")
 done
 for size in 16 32 48 64 128 256; do
   for icon in casino-varkon casino-varkon-dice casino-varkon-cards; do
@@ -75,6 +76,12 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man6/ca
 [[ -s "$work/man.err" ]] && fail "man -l warns: $(cat "$work/man.err")"
 for word in tarno1 tarno2 tarno3 tumpa kivo --fullscreen --window --volume --replay XDG_DATA_HOME; do
   grep -q -- "$word" "$work/man.txt" || fail "the man page does not mention $word"
+done
+
+# Each game's name finds the same page.
+for game in "${built[@]}"; do
+  [[ "$(cat "$prefix/share/man/man6/$game.6")" == ".so man6/casino-varkon.6" ]] ||
+    fail "man6/$game.6 does not lead to casino-varkon.6"
 done
 
 # The installed launcher finds its installed data from wherever it runs.

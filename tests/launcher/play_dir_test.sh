@@ -77,6 +77,15 @@ for args in "blackjack" "tarno1 tumpa" $(printf '%s\n' tarno2 tarno3 kivo | grep
   esac
 done
 
+# No display: the play directory is ready all the same, then one line says
+# why no window opens (status 1).
+(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME \
+  HOME="$work/home" XDG_DATA_HOME="$work/nodisplay" "$launcher" tumpa) >"$work/out" 2>"$work/err"
+status=$?
+[[ "$status" == 1 ]] || fail "no display: status $status, expected 1"
+grep -q "cannot open a window" "$work/err" || fail "no display: message '$(cat "$work/err")'"
+[[ -f "$work/nodisplay/casino-varkon/ohjeet.txt" ]] || fail "no display: no ohjeet.txt in the play directory"
+
 # make play goes through the launcher, building only it.
 make -n -C "$source_dir" play GAME=tumpa >"$work/make-tumpa" 2>/dev/null
 make -n -C "$source_dir" play >"$work/make-menu" 2>/dev/null

@@ -4,13 +4,17 @@
 #   window_test.sh menu LAUNCHER     the menu, tumpa and tarno1 started from it
 #                                    and the menu back after each, the best
 #                                    result of a list, the cursor arrows
-#   window_test.sh options LAUNCHER  --window, the size remembered, --fullscreen,
+#   window_test.sh options LAUNCHER  --window, the size remembered (asked for and
+#                                    changed by the player), --fullscreen,
 #                                    --volume 0 on the disk audio driver
+#   window_test.sh no-instructions LAUNCHER TARNO1
+#                                    tarno1 by hand without ohjeet.txt
 # Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
 set -uo pipefail
 
 case_name=${1:?usage: window_test.sh CASE LAUNCHER}
 launcher=$(realpath "${2:?usage: window_test.sh CASE LAUNCHER}")
+tarno1=${3:-}
 # shellcheck source=SCRIPTDIR/../e2e/xlib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
 need_tools Xvfb xdotool import convert identify python3
@@ -174,6 +178,13 @@ case "$case_name" in
     grep -qx "window=800x600" "$XDG_CONFIG_HOME/casino-varkon/host.conf" || fail "the size was not remembered"
     start tumpa tumpa
     [[ "$(geometry)" == "800x600" ]] || fail "after a restart the window is $(geometry), not 800x600"
+    # The player makes it larger: that size comes back next time.
+    xdotool windowsize --sync "$window" 1000 750 2>/dev/null || xdotool windowsize "$window" 1000 750
+    sleep 0.5
+    kill -TERM "$app_pid"
+    wait_for_exit 10
+    start tumpa tumpa
+    [[ "$(geometry)" == "1000x750" ]] || fail "after resizing and a restart the window is $(geometry), not 1000x750"
     kill -TERM "$app_pid"
     wait_for_exit 10
     start tumpa --fullscreen tumpa
@@ -203,6 +214,19 @@ case "$case_name" in
       fi
     done
     grep -q "audio" "$work/stderr" && fail "the audio driver wrote to stderr: $(cat "$work/stderr")"
+    ;;
+  no-instructions)
+    # The game by hand in a directory without ohjeet.txt: its own screen, then
+    # one line on stderr naming the file and the directory, and status 1.
+    [[ -x "$tarno1" ]] || fatal "no tarno1 program given"
+    start_xvfb
+    (cd "$work/start" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$tarno1") \
+      >"$work/stdout" 2>"$work/stderr" &
+    app_pid=$!
+    wait_for_exit 20 || fatal "tarno1 did not end without its instructions"
+    [[ "$status" == 1 ]] || fail "exit status $status, expected 1"
+    [[ "$(wc -l <"$work/stderr")" == 1 ]] || fail "stderr is not one line: $(cat "$work/stderr")"
+    grep -q "ohjeet.txt.*$work/start" "$work/stderr" || fail "stderr does not name the file and where: $(cat "$work/stderr")"
     ;;
   *)
     echo "unknown case $case_name"

@@ -252,6 +252,44 @@ TEST(SdlAudio, APitchChangesAtTheEndOfAPeriodAtAComfortableLevel) {
   EXPECT_LT(peak, 0.5f);  // with room to spare below full scale
 }
 
+float peakOf(const std::vector<float>& samples) {
+  float peak = 0.0f;
+  for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+  return peak;
+}
+
+// The player's volume scales the level; at 0 nothing is heard, and every
+// foreground wait still takes its exact time.
+TEST(SdlAudio, VolumeScalesTheLevelAndZeroKeepsEveryWait) {
+  int rate = 0;
+  const auto note = [](platform::Speaker& speaker) { speaker.play("mft120o3l8c"); };
+  const std::vector<float> full = capture("volume-full", note, rate);
+  platform::setSdlAudioVolume(50);
+  const std::vector<float> half = capture("volume-half", note, rate);
+  platform::setSdlAudioVolume(0);
+  const double stepSeconds = 240.0 / 250 / 64 + 240.0 / 220 / 64;
+  double elapsed = 0.0;
+  const std::vector<float> silent = capture(
+      "volume-zero",
+      [&elapsed](platform::Speaker& speaker) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (int step = 0; step < 20; ++step) {
+          speaker.play("mfmst250o4l64 f");
+          speaker.play("mfmst 220 p64");
+        }
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                  SDL_GetPerformanceFrequency();
+      },
+      rate);
+  platform::setSdlAudioVolume(100);
+  EXPECT_GT(peakOf(full), 0.1f);
+  EXPECT_NEAR(peakOf(half), peakOf(full) / 2, peakOf(full) * 0.01);
+  EXPECT_GT(silent.size(), static_cast<std::size_t>(rate / 2));  // the device ran
+  EXPECT_EQ(peakOf(silent), 0.0f);
+  EXPECT_GE(elapsed, 20 * stepSeconds);
+  EXPECT_LE(elapsed, 20 * stepSeconds + 0.008);
+}
+
 TEST(SdlAudio, NoDeviceGivesNoSink) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(platform::openSdlAudio(nullptr), nullptr);
