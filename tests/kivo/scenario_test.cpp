@@ -538,7 +538,20 @@ TEST(KivoScenario, InstructionsPage) {
   const Replay shipped =
       runKivo(1, "\"o\" wait 0.2", support::readBytes(VARKON_BINARY_DIR "/data/ohjeet.txt"));
   EXPECT_EQ(shipped.text(3, 5, 4), "Kivo");
-  EXPECT_NE(shipped.text(24, 5, 10), "          ");
+  // Its lines between the "KIVO" line and the "LOPPU" line: at most 22, the
+  // last on its row.
+  std::vector<std::string> lines;
+  const std::string bytes = support::readBytes(VARKON_BINARY_DIR "/data/ohjeet.txt");
+  for (std::size_t from = 0, to; (to = bytes.find("\r\n", from)) != std::string::npos;
+       from = to + 2)
+    lines.push_back(bytes.substr(from, to - from));
+  const auto tag = std::find(lines.begin(), lines.end(), "KIVO");
+  ASSERT_NE(tag, lines.end());
+  const auto end = std::find(tag, lines.end(), "LOPPU");
+  ASSERT_NE(end, lines.end());
+  const int count = static_cast<int>(end - tag) - 1;
+  EXPECT_LE(count, 22);
+  EXPECT_EQ(shipped.text(2 + count, 5, 10), (tag + count)->substr(0, 10));
 }
 
 }  // namespace
