@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "launcher/collection.h"
 #include "launcher/games.h"
@@ -46,22 +48,35 @@ TEST(LauncherMenu, ShowsTheGamesTheirLinesAndTheBestResult) {
   EXPECT_EQ(run.text(6, 25, 26), "Paras tulos: MATTI  125 mk");
   EXPECT_EQ(run.colour(6, 25), "1A");  // light green on blue
   for (const auto& [game, row] : {std::pair{"tarno2", 9}, {"tarno3", 12}, {"kivo", 18}}) {
-    if (built(game)) continue;
-    EXPECT_EQ(run.text(row, 25, 17), "(ei vielä valmis)"_cp) << game;
+    if (!built(game)) EXPECT_EQ(run.text(row, 25, 17), "(ei vielä valmis)"_cp) << game;
   }
   EXPECT_EQ(run.text(21, 17, 40), "[1]-[5] tai nuolet ja [←] aloittaa pelin"_cp);
 }
 
 TEST(LauncherMenu, AGameNotBuiltSaysSoAndTheMenuStays) {
-  if (built("kivo")) GTEST_SKIP() << "kivo is built";
+  // The menu as it is while no game is built yet.
   const support::Scratch dir("launcher_unbuilt_");
-  const support::Replay run = replayMenu(dir, "\"5\"");
+  const support::Replay run = support::replay(
+      [](platform::Machine& machine) {
+        int selected = 0;
+        EXPECT_EQ(launcher::runMenu(machine, selected, [](std::string_view) { return false; }),
+                  std::nullopt);
+      },
+      {.script = "\"5\" wait 1 Esc"}, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.error;
+  const support::Replay shown = support::replay(
+      [](platform::Machine& machine) {
+        int selected = 0;
+        launcher::runMenu(machine, selected, [](std::string_view) { return false; });
+      },
+      {.script = "\"5\""}, dir.path());
+  for (int row : {6, 9, 12, 15, 18})
+    EXPECT_EQ(shown.text(row, 25, 17), "(ei vielä valmis)"_cp) << row;
   const std::string message("KIVO ei ole vielä valmis: valitse toinen peli."_cp);
-  const std::size_t at = run.text(24, 1, 80).find(message);
-  ASSERT_NE(at, std::string::npos) << run.text(24, 1, 80);
-  EXPECT_EQ(run.colour(24, static_cast<int>(at) + 1), "1C");  // light red on blue
-  EXPECT_EQ(run.text(17, 8, 1), "►"_cp);                      // kivo is marked
+  const std::size_t at = shown.text(24, 1, 80).find(message);
+  ASSERT_NE(at, std::string::npos) << shown.text(24, 1, 80);
+  EXPECT_EQ(shown.colour(24, static_cast<int>(at) + 1), "1C");  // light red on blue
+  EXPECT_EQ(shown.text(17, 8, 1), "►"_cp);                      // kivo is marked
 }
 
 TEST(LauncherMenu, ArrowsMoveTheMarkAroundAndOShowsThatGamesInstructions) {
