@@ -15,7 +15,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <numbers>
 #include <utility>
 
@@ -34,12 +36,21 @@ constexpr double kHighPassHz = 120.0;
 // Entries the clock has finished may still wait for the callback: room for
 // many more than the speaker's 32.
 constexpr std::size_t kRingSize = 256;
-// How far ahead of the callback new entries are placed: one buffer and a
-// margin for the callback's jitter. Outside the limits the clock is set again
-// (only while the queue is idle, so no tune is bent).
-constexpr double kTargetLeadSamples = kBufferSamples + 256;
-constexpr double kLowestLeadSamples = 320;  // room for the callback's jitter
+// How far ahead of what the callback has produced a new entry is placed when
+// the queue was idle: a little margin, so that it is in the very next buffer;
+// a whole buffer more while a buffer is being produced. Outside the limits
+// the clock is set again (only while the queue is idle, so no tune is bent).
+// A parked device (below) takes the entry at once, in the buffer it holds.
+constexpr double kTargetLeadSamples = 64;
+constexpr double kLowestLeadSamples = 32;
 constexpr double kHighestLeadSamples = 4 * kBufferSamples;
+// A silent speaker costs nothing: once the queue has been empty and the
+// filters at rest for half a second (a pause between the notes of a game
+// does not stop the device), the callback parks in its buffer until the next
+// entry comes, or this long has passed, so it never waits on a device that
+// is being closed.
+constexpr double kQuietBeforeParkSeconds = 0.5;
+constexpr auto kLongestPark = std::chrono::milliseconds(250);
 // An entry queued this soon after the queue ran dry follows the last one
 // directly: the program was only busy returning from its wait. A wait wakes a
 // little after its deadline (the system's scheduling, up to a millisecond or
@@ -134,10 +145,18 @@ struct SdlAudioSink::Device {
   std::atomic<std::uint64_t> written{0};
   std::atomic<std::uint64_t> consumed{0};
   std::atomic<std::int64_t> rendered{0};  // samples produced so far
+  std::atomic<bool> rendering{false};     // a buffer is being produced now
+  // The parking of the callback: `parked` is read and written under the mutex.
+  std::mutex parkMutex;
+  std::condition_variable parkSignal;
+  bool parked = false;
+  std::atomic<bool> closing{false};
+  std::atomic<std::uint64_t> parks{0};  // how often the callback has parked
 
   // Only the callback touches these.
   std::int64_t position = 0;
-  double sounding = 0.0;  // the frequency the wave was last given
+  std::int64_t quietSamples = 0;  // settled silence produced since the last sound
+  double sounding = 0.0;          // the frequency the wave was last given
   SquareWave wave;
   double lowPassCoefficient = 0.0;
   double highPassCoefficient = 0.0;
@@ -146,14 +165,39 @@ struct SdlAudioSink::Device {
 
   void render(float* out, int frames) {
     std::uint64_t done = consumed.load(std::memory_order_relaxed);
-    const std::uint64_t available = written.load(std::memory_order_acquire);
-    if (done == available && sounding == 0.0 && lowPassed == 0.0 && slowPart == 0.0) {
-      // Idle and settled: silence, without the work.
+    std::uint64_t available = written.load(std::memory_order_acquire);
+    const bool settled =
+        done == available && sounding == 0.0 && lowPassed == 0.0 && slowPart == 0.0;
+    if (!settled) quietSamples = 0;
+    if (settled && quietSamples < kQuietBeforeParkSeconds * sampleRate) {
+      quietSamples += frames;
       std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
       position += frames;
       rendered.store(position, std::memory_order_release);
       return;
     }
+    if (settled) {
+      // Idle and settled: the callback waits here, costing nothing, and the
+      // next entry is played from the first sample of this very buffer.
+      {
+        std::unique_lock<std::mutex> lock(parkMutex);
+        parked = true;
+        parks.fetch_add(1, std::memory_order_relaxed);
+        parkSignal.wait_for(lock, kLongestPark, [&] {
+          return written.load(std::memory_order_acquire) != done ||
+                 closing.load(std::memory_order_acquire);
+        });
+        parked = false;
+        available = written.load(std::memory_order_acquire);
+      }
+      if (done == available) {
+        std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
+        position += frames;
+        rendered.store(position, std::memory_order_release);
+        return;
+      }
+    }
+    rendering.store(true, std::memory_order_release);
     for (int frame = 0; frame < frames; ++frame, ++position) {
       while (done < available && ring[done % kRingSize].endSample <= position) ++done;
       double frequencyHz = 0.0;
@@ -176,6 +220,7 @@ struct SdlAudioSink::Device {
     if (std::fabs(slowPart) < 1e-9) slowPart = 0.0;
     consumed.store(done, std::memory_order_release);
     rendered.store(position, std::memory_order_release);
+    rendering.store(false, std::memory_order_release);
   }
 };
 
@@ -193,6 +238,11 @@ SdlAudioSink::SdlAudioSink(std::unique_ptr<Device> device, std::function<void(do
     : device_(std::move(device)), idleWait_(std::move(idleWait)) {}
 
 SdlAudioSink::~SdlAudioSink() {
+  {
+    const std::lock_guard<std::mutex> lock(device_->parkMutex);
+    device_->closing.store(true, std::memory_order_release);
+  }
+  device_->parkSignal.notify_all();
   SDL_CloseAudioDevice(device_->id);  // returns once the callback has stopped
   if (device_->ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -222,13 +272,18 @@ std::int64_t SdlAudioSink::samplePosition(double seconds) const {
 // steady clock drift apart slowly; a stalled device stops producing). The
 // schedule is tied again at that very start, so an entry that follows on keeps
 // its whole length and the waits keep their time.
-void SdlAudioSink::keepAhead(double start) {
+void SdlAudioSink::keepAhead(double start, bool parked) {
   const double rendered = static_cast<double>(renderedSamples());
   const double lead = anchorSample_ + (start - anchorSeconds_) * device_->sampleRate - rendered;
-  if (anchored_ && lead >= kLowestLeadSamples && lead <= kHighestLeadSamples) return;
+  if (!parked && anchored_ && lead >= kLowestLeadSamples && lead <= kHighestLeadSamples) return;
   anchored_ = true;
   anchorSeconds_ = start;
-  anchorSample_ = std::max(rendered + kTargetLeadSamples, static_cast<double>(lastEndSample_));
+  // A parked callback plays the entry from the first sample of the buffer
+  // it holds; one producing a buffer now plays it in the next.
+  double target = rendered;
+  if (!parked) target += kTargetLeadSamples;
+  if (!parked && device_->rendering.load(std::memory_order_acquire)) target += kBufferSamples;
+  anchorSample_ = std::max(target, static_cast<double>(lastEndSample_));
 }
 
 void SdlAudioSink::enqueue(const SoundEntry& entry) {
@@ -236,11 +291,17 @@ void SdlAudioSink::enqueue(const SoundEntry& entry) {
   dropFinished(time);
   double start = time;
   if (queueEnd_ >= 0.0 && queueEnd_ + kFollowOnSeconds >= time) start = queueEnd_;
-  if (endTimes_.empty()) keepAhead(start);
+  Device& d = *device_;
+  // After an idle queue the callback may be parked: it is woken, and the
+  // schedule tied to it again, under the lock it parks with.
+  std::unique_lock<std::mutex> parking(d.parkMutex, std::defer_lock);
+  if (endTimes_.empty()) {
+    parking.lock();
+    keepAhead(start, d.parked);
+  }
   queueEnd_ = start + std::max(entry.durationSeconds, 0.0);
   endTimes_.push_back(queueEnd_);
 
-  Device& d = *device_;
   const std::uint64_t at = d.written.load(std::memory_order_relaxed);
   // Only a stalled device lets the ring fill up: the entry is then not heard,
   // but its time is kept all the same.
@@ -248,8 +309,14 @@ void SdlAudioSink::enqueue(const SoundEntry& entry) {
   const std::int64_t firstSample = std::max(samplePosition(start), lastEndSample_);
   lastEndSample_ = std::max(samplePosition(queueEnd_), firstSample);
   d.ring[at % kRingSize] = ScheduledEntry{entry.frequencyHz, firstSample, lastEndSample_};
+  lastFirstSample_ = firstSample;
   d.written.store(at + 1, std::memory_order_release);
+  if (parking.owns_lock()) d.parkSignal.notify_one();
 }
+
+std::uint64_t SdlAudioSink::parks() const { return device_->parks.load(std::memory_order_relaxed); }
+
+std::int64_t SdlAudioSink::lastFirstSample() const { return lastFirstSample_; }
 
 std::size_t SdlAudioSink::pending() {
   dropFinished(now());

@@ -28,6 +28,12 @@ namespace platform {
 // is tied to the device's sample count again whenever the queue is idle; in
 // between only the sound card's crystal drift (tens of parts per million)
 // separates what is heard from the waits.
+//
+// A tone follows its key at once: an entry after an idle queue goes into the
+// very next buffer the callback produces. A speaker that has been silent for
+// half a second parks the callback, which then costs nothing: it waits in
+// the buffer it was asked for, and the next entry wakes it and starts at that
+// buffer's first sample.
 class SdlAudioSink final : public SoundSink {
  public:
   struct Device;  // the audio device and what its callback plays
@@ -47,13 +53,18 @@ class SdlAudioSink final : public SoundSink {
   int channels() const;
   // Samples the callback has produced so far.
   std::int64_t renderedSamples() const;
+  // How often the callback has parked on a silent speaker (it then costs
+  // nothing until the next entry), and the sample the last entry queued
+  // starts at.
+  std::uint64_t parks() const;
+  std::int64_t lastFirstSample() const;
 
  private:
   double now() const;
   void dropFinished(double now);
   // Where on the callback's sample count a time of the queue's clock falls.
   std::int64_t samplePosition(double seconds) const;
-  void keepAhead(double start);
+  void keepAhead(double start, bool parked);
 
   std::unique_ptr<Device> device_;
   std::function<void(double)> idleWait_;
@@ -63,6 +74,7 @@ class SdlAudioSink final : public SoundSink {
   double anchorSeconds_ = 0.0;
   double anchorSample_ = 0.0;
   std::int64_t lastEndSample_ = 0;  // the callback plays entries in order
+  std::int64_t lastFirstSample_ = 0;
 };
 
 // Opens the default audio device (48 kHz, 512-sample buffers); nullptr when
