@@ -342,6 +342,13 @@ TEST(KivoScenario, DoubleUpWonAndLost) {
     const std::string wrong = small ? "\"s\"" : "\"p\"";
     const std::string marked = std::string(kStart) + markKeys({drawnOnes(drawn)[0]}) + "Enter ";
 
+    // One mark, one hit: 4 x stake, its line highlighted with a blank label.
+    const Replay offer = runKivo(seed, marked + "wait 0.2");
+    ASSERT_EQ(offer.exitCode, 0) << offer.error;
+    EXPECT_EQ(offer.text(6, 65, 13), "           4 ");
+    EXPECT_EQ(offer.colour(6, 65), "2C");
+    EXPECT_EQ(offer.text(21, 15, 3), " 4 ");
+
     const Replay prompt = runKivo(seed, marked + "\"t\" wait 0.2");
     ASSERT_EQ(prompt.exitCode, 0) << prompt.error;
     expectGolden(prompt, "kivo-double-up-prompt");
