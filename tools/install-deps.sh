@@ -9,8 +9,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev console-data console-setup-linux gzip)
 # The tests: GoogleTest, the X tools of the window tests, and the checkers of
 # an installed copy (desktop entries, AppStream metainfo, the man page).
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-xserver-utils x11-utils
-               imagemagick python3 appstream desktop-file-utils man-db groff-base binutils)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-xserver-utils imagemagick python3
+               appstream desktop-file-utils man-db groff-base binutils)
 
 fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 

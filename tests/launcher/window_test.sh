@@ -213,6 +213,7 @@ case "$case_name" in
         ((loud > 0)) || fail "volume 100: the title tune was not heard"
       fi
     done
+    grep -qx "volume=0" "$XDG_CONFIG_HOME/casino-varkon/host.conf" || fail "--volume 0 was not remembered"
     grep -q "audio" "$work/stderr" && fail "the audio driver wrote to stderr: $(cat "$work/stderr")"
     ;;
   no-instructions)
