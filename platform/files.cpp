@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -77,6 +79,62 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 bool closeChecked(int fd) {
   // After a failed close (even EINTR) the descriptor is gone on Linux.
   return ::close(fd) == 0;
+}
+
+// The temporary file of a replace of `target` by process `pid`, attempt `n`.
+std::string tempName(const std::string& target, long pid, int attempt) {
+  return "." + target + ".tmp" + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+// When process `pid` started, in seconds since 1970; -1 when it is not running.
+double processStart(long pid) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return -1.0;
+  std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (stat == nullptr) return 0.0;  // running, start unknown: taken as long ago
+  char line[1024];
+  const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  // The 22nd field, after the name in parentheses (which may hold blanks).
+  const char* at = read ? std::strrchr(line, ')') : nullptr;
+  unsigned long long startTicks = 0;
+  for (int field = 2; at != nullptr && field < 22; ++field) at = std::strchr(at + 1, ' ');
+  if (at == nullptr || std::sscanf(at + 1, "%llu", &startTicks) != 1) return 0.0;
+  std::FILE* boot = std::fopen("/proc/stat", "r");
+  if (boot == nullptr) return 0.0;
+  unsigned long long bootSeconds = 0;
+  while (std::fgets(line, sizeof line, boot) != nullptr)
+    if (std::sscanf(line, "btime %llu", &bootSeconds) == 1) break;
+  std::fclose(boot);
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  if (bootSeconds == 0 || ticksPerSecond <= 0) return 0.0;
+  return static_cast<double>(bootSeconds) + static_cast<double>(startTicks) / ticksPerSecond;
+}
+
+// Removes what replaces of `target` left behind when they were killed half
+// way: temporary files of processes that have ended (or of this process,
+// which has no other replace under way), and of a process number that has
+// been given to a newer process since the file was last written.
+void removeLeftovers(const std::string& target) {
+  DIR* dir = ::opendir(".");
+  if (!dir) return;
+  const std::string prefix = "." + target + ".tmp";
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    long pid = 0;
+    int attempt = 0, used = 0;
+    if (std::sscanf(name.c_str() + prefix.size(), "%ld-%d%n", &pid, &attempt, &used) != 2 ||
+        prefix.size() + static_cast<std::size_t>(used) != name.size() || pid <= 0 ||
+        tempName(target, pid, attempt) != name)
+      continue;
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const double started = pid == ::getpid() ? -1.0 : processStart(pid);
+    if (started < 0.0 || started > static_cast<double>(st.st_mtime) + 1.0) stale.push_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) ::unlink(name.c_str());
 }
 
 }  // namespace
@@ -161,10 +219,11 @@ bool replaceFile(const std::string& name, const std::vector<std::string>& lines)
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
   if (hadOld && !S_ISREG(old.st_mode)) return false;
 
+  removeLeftovers(target);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = "." + target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    temp = tempName(target, ::getpid(), attempt);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }

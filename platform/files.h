@@ -42,6 +42,8 @@ bool createEmpty(const std::string& name);
 bool appendLine(const std::string& name, std::string_view line);
 // Replaces the whole file with these lines, each ended by CR LF, atomically:
 // a crash or a full disk leaves either the old or the new file, never half of one.
+// The temporary file a replace killed half way leaves behind is removed by the
+// next replace of the same file.
 bool replaceFile(const std::string& name, const std::vector<std::string>& lines);
 // Reads every line (as TextReader does); false when the file cannot be opened.
 bool readAllLines(const std::string& name, std::vector<std::string>& lines);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -155,6 +157,42 @@ TEST_F(FilesTest, FailedReplaceLeavesTheOldFileWhole) {
   EXPECT_FALSE(platform::replaceFile("dir.lst", {"x"}));
   EXPECT_TRUE(fs::is_directory("dir.lst"));
   EXPECT_EQ(entries(), (std::vector<std::string>{"dir.lst", "tarenk3.lst"}));
+}
+
+TEST_F(FilesTest, AReplaceRemovesWhatAKilledReplaceOfTheSameFileLeft) {
+  // A replace killed half way leaves its temporary file: its process has
+  // ended (a child that has been waited for), or it is this very process.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string ended = ".rek.lst.tmp" + std::to_string(child) + "-0";
+  const std::string mine = ".rek.lst.tmp" + std::to_string(::getpid()) + "-3";
+  write(ended, "half");
+  write(mine, "half of another");
+  // What is not such a file stays: another file's temporary, a name of the
+  // user's, and the temporary of a replace under way in a running process
+  // (process 1 started before the file was written).
+  const std::string other = ".tarenk1.lst.tmp" + std::to_string(child) + "-0";
+  write(other, "x");
+  write(".rek.lst.tmpnotes", "y");
+  write(".rek.lst.tmp1-0", "z");
+  write("rek.lst", "old\r\n");
+  ASSERT_TRUE(platform::replaceFile("rek.lst", {"new"}));
+  EXPECT_EQ(contents("rek.lst"), "new\r\n");
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{".rek.lst.tmp1-0", ".rek.lst.tmpnotes", other, "rek.lst"}));
+  // A process number given to a process that started after the file was
+  // last written: the file is not that process's, and goes.
+  const std::string reused = ".rek.lst.tmp1-1";
+  write(reused, "old");
+  const fs::file_time_type longAgo =
+      fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 60);
+  fs::last_write_time(reused, longAgo);
+  ASSERT_TRUE(platform::replaceFile("rek.lst", {"newer"}));
+  EXPECT_FALSE(fs::exists(reused));
+  EXPECT_TRUE(fs::exists(".rek.lst.tmp1-0"));
 }
 
 }  // namespace
