@@ -48,4 +48,23 @@ TitleKey titleLoop(platform::Machine& machine, const TitleLook& look, Money& sta
   }
 }
 
+void runTitleScreen(platform::Machine& machine, const TitleLook& look, Money& startMoney,
+                    const InstructionsViewerValues& instructions,
+                    const std::function<void()>& build, const std::function<void()>& openSettings) {
+  build();
+  for (;;) {
+    switch (titleLoop(machine, look, startMoney)) {
+      case TitleKey::Start:
+        return;
+      case TitleKey::Instructions:
+        showInstructions(machine, instructions);
+        build();
+        break;
+      case TitleKey::Settings:
+        openSettings();
+        break;
+    }
+  }
+}
+
 }  // namespace shell

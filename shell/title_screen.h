@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "platform/machine.h"
 #include "shell/dice.h"
+#include "shell/instructions_viewer.h"
 #include "shell/pieces.h"
 #include "shell/tone_sweep.h"
 #include "shell/types.h"
@@ -46,5 +48,12 @@ enum class TitleKey { Start, Instructions, Settings };
 // Polls the keyboard (lower-cased) and writes the start money on every pass;
 // "4" and "6" change it. Returns at Enter or Esc (Start), "o" or "a".
 TitleKey titleLoop(platform::Machine& machine, const TitleLook& look, Money& startMoney);
+
+// The title screen until a game starts: `build` draws it (and resets what a
+// visit of the title resets), "o" shows the instructions and builds it again,
+// "a" runs `openSettings`.
+void runTitleScreen(platform::Machine& machine, const TitleLook& look, Money& startMoney,
+                    const InstructionsViewerValues& instructions,
+                    const std::function<void()>& build, const std::function<void()>& openSettings);
 
 }  // namespace shell
