@@ -9,6 +9,8 @@
 #                                    --volume 0 on the disk audio driver
 #   window_test.sh no-instructions LAUNCHER TARNO1
 #                                    tarno1 by hand without ohjeet.txt
+#   window_test.sh no-sound LAUNCHER one line, not the sound library's, when
+#                                    no audio device opens
 # Exit 0 pass, 1 fail, 77 skipped (the X tools are not installed).
 set -uo pipefail
 
@@ -215,6 +217,17 @@ case "$case_name" in
     done
     grep -qx "volume=0" "$XDG_CONFIG_HOME/casino-varkon/host.conf" || fail "--volume 0 was not remembered"
     grep -q "audio" "$work/stderr" && fail "the audio driver wrote to stderr: $(cat "$work/stderr")"
+    ;;
+  no-sound)
+    # ALSA finds no such device and would say so in many lines of its own.
+    start_xvfb
+    audio=alsa AUDIODEV=varkon-no-such-device start tumpa tumpa
+    wait_for_screen 10 cell_is 25 1 "$GREY" || fatal "no tumpa title without a sound device"
+    kill -TERM "$app_pid"
+    wait_for_exit 10 || fatal "SIGTERM did not end the game"
+    [[ "$status" == 0 ]] || fail "exit status $status"
+    [[ "$(cat "$work/stderr")" == "tumpa: no sound device: playing without sound" ]] ||
+      fail "stderr is not the one line: $(cat "$work/stderr")"
     ;;
   no-instructions)
     # The game by hand in a directory without ohjeet.txt: its own screen, then
