@@ -11,6 +11,12 @@ namespace shell {
 
 namespace {
 constexpr std::size_t kPrintZone = 14;
+
+// The number the line holds from column 15 on (0 for a shorter line).
+double plainResultValue(std::string_view line) {
+  const std::size_t from = kPlainResultCol - 1;
+  return line.size() > from ? platform::leadingNumber(line.substr(from)) : 0.0;
+}
 }  // namespace
 
 std::string plainRecordLine(const RecordEntry& entry) {
@@ -24,11 +30,15 @@ std::string plainRecordLine(const RecordEntry& entry) {
 RecordEntry parsePlainRecordLine(std::string_view line, std::size_t nameChars) {
   RecordEntry entry;
   entry.name = std::string(line.substr(0, nameChars));
-  const std::size_t from = kPlainResultCol - 1;
-  const double value = line.size() > from ? platform::leadingNumber(line.substr(from)) : 0.0;
+  const double value = plainResultValue(line);
   // Whole marks: a number too large to be held counts as nothing.
   entry.score = std::isfinite(value) && std::fabs(value) < 9.0e15 ? platform::cint(value) : 0;
   return entry;
+}
+
+bool plainRecordFits(std::string_view line) {
+  const double value = plainResultValue(line);
+  return std::isfinite(value) && std::fabs(value) < 9.0e15;
 }
 
 void readPlainRecords(RecordList& list, const std::string& fileName, std::size_t nameChars) {
@@ -36,6 +46,7 @@ void readPlainRecords(RecordList& list, const std::string& fileName, std::size_t
   if (!reader.open(fileName)) return;
   std::string line;
   for (int read = 0; read < list.places() && reader.readLine(line); ++read) {
+    if (!plainRecordFits(line)) continue;  // a number no result can be
     RecordEntry entry = parsePlainRecordLine(line, nameChars);
     list.insert(std::move(entry.name), entry.score);
   }

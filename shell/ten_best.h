@@ -24,9 +24,12 @@ std::string plainRecordLine(const RecordEntry& entry);
 // The entry of a line: the name is its first `nameChars` characters, the
 // result the number from column 15 on (0 for a short or blank line).
 RecordEntry parsePlainRecordLine(std::string_view line, std::size_t nameChars);
+// Whether the line's number can be held as a result; reading skips a line
+// whose number cannot (it still counts as one of the lines read).
+bool plainRecordFits(std::string_view line);
 
 // Reads at most list.places() lines of the file (none when it is missing) and
-// inserts each into the list as it stands; an equal result goes below.
+// inserts each that fits into the list as it stands; an equal result goes below.
 void readPlainRecords(RecordList& list, const std::string& fileName, std::size_t nameChars);
 // Rewrites the file with every place at once; false when that failed (the
 // old file then stays whole).

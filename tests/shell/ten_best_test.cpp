@@ -102,6 +102,21 @@ TEST_F(TenBestFile, ShortAndBlankLinesEnterAsTheyRead) {
   EXPECT_EQ(list.at(3), (shell::RecordEntry{"AB", 0}));
 }
 
+TEST_F(TenBestFile, ALineWhoseNumberCannotBeAResultIsSkippedButCounts) {
+  std::vector<std::string> lines = {"HUGE" + std::string(10, ' ') + " 1E+30 ",
+                                    "HALF" + std::string(10, ' ') + " 7.5 "};
+  for (int i = 0; i < 9; ++i) lines.push_back("N" + std::string(13, ' ') + " 1 ");
+  writeLines(lines);
+  shell::RecordList list = defaults();
+  shell::readPlainRecords(list, "ten.lst", kNameChars);
+  EXPECT_EQ(list.at(1), (shell::RecordEntry{"HALF" + std::string(6, ' '), 8}));
+  // Ten lines read: the huge one, HALF and eight of the nine others.
+  EXPECT_EQ(list.at(9), (shell::RecordEntry{"N" + std::string(9, ' '), 1}));
+  EXPECT_EQ(list.at(10).score, shell::RecordList::kEmptyScore);
+  EXPECT_FALSE(shell::plainRecordFits("HUGE" + std::string(10, ' ') + " 1E+30 "));
+  EXPECT_TRUE(shell::plainRecordFits("AB"));
+}
+
 TEST(ListScreen, PlacesNamesResultsAndTheOwnPlace) {
   constexpr shell::Piece kFrame[] = {shell::Piece::box(0, 0, 639, 349, 8)};
   shell::ListScreenLook look;
