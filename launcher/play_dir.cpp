@@ -30,7 +30,9 @@ std::vector<fs::path> dataDirectories() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (!error) dirs.push_back((program.parent_path() / VARKON_DATA_FROM_PROGRAM).lexically_normal());
-  for (const char* dir : {VARKON_INSTALLED_DATA_DIR, VARKON_BUILD_DATA_DIR}) {
+  // A program in the build tree takes the build's file before an older
+  // installed one; an installed program has found its own beside it first.
+  for (const char* dir : {VARKON_BUILD_DATA_DIR, VARKON_INSTALLED_DATA_DIR}) {
     if (dir[0] != '\0') dirs.emplace_back(dir);
   }
   return dirs;

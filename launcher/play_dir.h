@@ -14,7 +14,7 @@ std::filesystem::path playDirectory();
 
 // Where the installed instructions file may be, in order: the data directory
 // beside the program (PREFIX/share/games/casino-varkon for PREFIX/games/x),
-// the one it was built for, and the build tree's data directory.
+// the build tree's data directory, and the one it was built to install in.
 std::vector<std::filesystem::path> dataDirectories();
 
 // Makes the play directory (and its parents) and copies ohjeet.txt into it
