@@ -1,12 +1,10 @@
 #include "launcher/best_result.h"
 
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/numtext.h"
 #include "shell/records.h"
+#include "shell/ten_best.h"
 
 namespace launcher {
 
@@ -15,23 +13,20 @@ namespace {
 // The lines a game reads back from its file.
 constexpr int kShiftedPlaces = 50;
 constexpr int kPlainPlaces = 10;
-// A plain line: the name is its first 10 characters, the result the value of
-// its last 6.
+// A plain line's name: its first 10 characters.
 constexpr std::size_t kPlainNameChars = 10;
-constexpr std::size_t kPlainScoreChars = 6;
 
 std::string withoutTrailingBlanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
 }
 
+// Read as the games read their lists: a line whose number cannot be a result
+// is skipped.
 std::optional<BestResult> plainEntry(std::string_view line) {
-  const std::string_view tail =
-      line.size() > kPlainScoreChars ? line.substr(line.size() - kPlainScoreChars) : line;
-  const double value = platform::leadingNumber(tail);
-  if (!std::isfinite(value) || std::fabs(value) > 1e15) return std::nullopt;
-  return BestResult{withoutTrailingBlanks(line.substr(0, kPlainNameChars)),
-                    static_cast<shell::Money>(value)};
+  if (!shell::plainRecordFits(line)) return std::nullopt;
+  const shell::RecordEntry entry = shell::parsePlainRecordLine(line, kPlainNameChars);
+  return BestResult{withoutTrailingBlanks(entry.name), entry.score};
 }
 
 std::optional<BestResult> shiftedEntry(std::string_view line) {

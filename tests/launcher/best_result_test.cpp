@@ -65,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A name of the full ten characters, and a result of five digits.
         ListCase{"PlainFullNameAndFiveDigits", ListKind::Plain, plain("ABCDEFGHIJ", " 12345 "),
                  BestResult{"ABCDEFGHIJ", 12345}},
+        // As the games read them: the number from column 15 on, whole; a
+        // line whose number cannot be a result is skipped.
+        ListCase{"PlainSixDigitsWhole", ListKind::Plain, plain("MATTI", " 123456 "),
+                 BestResult{"MATTI", 123456}},
+        ListCase{"PlainUnfitLineSkipped", ListKind::Plain,
+                 plain("HUGE", " 99999999999999999999999 ") + plain("MATTI", " 25 "),
+                 BestResult{"MATTI", 25}},
         // Only the first ten lines count, as the games read them.
         ListCase{"PlainEleventhLineNotRead", ListKind::Plain,
                  [] {
