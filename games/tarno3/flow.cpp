@@ -5,10 +5,8 @@
 #include "games/tarno3/state.h"
 #include "games/tarno3/values.h"
 #include "platform/cp437.h"
-#include "platform/files.h"
-#include "shell/instructions_file.h"
-#include "shell/instructions_viewer.h"
 #include "shell/settings_overlay.h"
+#include "shell/startup_check.h"
 #include "shell/title_screen.h"
 
 namespace tarno3 {
@@ -17,25 +15,12 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int kWhite = 15;
-
 // The instructions file must be there; without it the program ends.
 bool runStartupCheck(platform::Machine& machine) {
-  auto& screen = machine.screen();
-  screen.setMode(platform::ScreenMode::Text);
-  screen.clear(0);
-  screen.print(1, 1, "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan", kWhite);
-  screen.print(3, 2, "Etsitään OHJEET.TXT...."_cp, kWhite);
-  if (platform::fileExists(shell::kInstructionsFile)) {
-    screen.print(3, 24, ".......löydetty..."_cp, kWhite);
-    return true;
-  }
-  screen.print(5, 2,
-               "OHJEET.TXT tiedoston puuttuminen johtaa ohjelman välittömään keskeytykseen."_cp,
-               kWhite);
-  machine.sound(80, 3);
-  screen.locate(6, 1);
-  return false;
+  static constexpr shell::StartupCheckLook kLook{
+      "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan",
+      "OHJEET.TXT tiedoston puuttuminen johtaa ohjelman välittömään keskeytykseen."_cp, 6, 1};
+  return shell::checkInstructionsAtStart(machine, kLook);
 }
 
 // A new series: its values reset and the opponent's type drawn.
@@ -47,22 +32,15 @@ Series startSeries(platform::Machine& machine, Session& session) {
   return series;
 }
 
+// The title screen; the instructions draw it again without a new series.
 void showTitle(platform::Machine& machine, Session& session, const Series& series) {
-  shell::drawTitleScreen(machine, titleLook(), session.settings);
-  for (;;) {
-    switch (shell::titleLoop(machine, titleLook(), session.startMoney)) {
-      case shell::TitleKey::Start:
-        return;
-      case shell::TitleKey::Instructions:
-        shell::showInstructions(machine, instructionsViewer());
-        shell::drawTitleScreen(machine, titleLook(), session.settings);
-        break;
-      case shell::TitleKey::Settings:
+  shell::runTitleScreen(
+      machine, titleLook(), session.startMoney, instructionsViewer(),
+      [&] { shell::drawTitleScreen(machine, titleLook(), session.settings); },
+      [&] {
         shell::openSettings(machine, session.settings, settingsLook(),
                             {series.lastWin, series.doubleUps});
-        break;
-    }
-  }
+      });
 }
 
 }  // namespace

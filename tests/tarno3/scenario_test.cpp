@@ -21,6 +21,30 @@ const double kPlayerTickHz = 1193182.0 / (13559 >> 4);
 // The computer's stake at the first turn of a game from 50 marks.
 Money firstComputerStake(OpponentType type) { return chosenStake(type, Wallet{50, 0, 1}, 50); }
 
+TEST(Tarno3Start, WithoutTheInstructionsFileTheProgramEnds) {
+  const support::Scratch dir("tarno3_start_");
+  const Played run = support::replay(runTarno3, {.script = "", .seed = 1}, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(1, 1, 61), "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan");
+  EXPECT_EQ(run.text(3, 2, 23), "Etsitään OHJEET.TXT...."_cp);
+  EXPECT_EQ(run.text(5, 2, 10), "OHJEET.TXT");
+  EXPECT_EQ(support::countTone(run.sounds, 80.0, 3 / 18.2), 1);
+  EXPECT_FALSE(dir.has("tarenk3.lst"));
+}
+
+TEST(Tarno3Start, TheInstructionsAndBackToTheSameTitle) {
+  const Played run = runGame(R"("6" "o")", 1);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(2, 30, 19), "TARNO 3 PIKA-OHJEET");
+  EXPECT_EQ(run.text(4, 4, 9), "rivi yksi");
+  EXPECT_EQ(run.foreground(4, 4), 11);
+  EXPECT_EQ(run.text(23, 36, 12), "PAINA JOTAIN");
+  const Played back = runGame(R"("6" "o" Space wait 0.5)", 1);
+  ASSERT_EQ(back.exitCode, 0) << back.error;
+  EXPECT_EQ(back.text(11, 45, 4), " 55 ");  // the start money kept
+  EXPECT_EQ(back.text(11, 34, 9), "ALKURAHAT");
+}
+
 TEST(Tarno3Analysis, EachTypeShowsItsLabelsAndOnlyEnterEscOrSpaceLeave) {
   for (int t = 1; t <= 4; ++t) {
     const auto type = static_cast<OpponentType>(t);
