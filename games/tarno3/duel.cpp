@@ -165,7 +165,7 @@ void throwOnce(Duel& duel, int& counter) {
   const std::string typed = machine.inkey();
   if (!shell::applyForceKey(typed, playerForceKeys(), player, duel.series.flags))
     shell::applyForceKey(typed, computerForceKeys(), computer, duel.series.flags);
-  if (platform::lowerKey(typed) == 'a') openSettings(duel);
+  if (typed == "a") openSettings(duel);
   duel.session.playerDice = player;
   duel.session.computerDice = computer;
   drawDice(screen, player, kPlayerDiceY, kPlayerDie);

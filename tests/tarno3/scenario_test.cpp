@@ -373,6 +373,31 @@ TEST(Tarno3End, ACheatedGameIsLoggedButNotListed) {
   EXPECT_EQ(fields[6], " 21");
 }
 
+TEST(Tarno3End, PlayTimeAcrossMidnightAddsADay) {
+  const support::Scratch dir("tarno3_midnight_");
+  dir.put("ohjeet.txt", kInstructions);
+  const Played run = support::replay(
+      runTarno3,
+      {.script = toIdle() + R"( wait 70 "q" Space "matti" Enter)", .time = "2000-01-01 23:59:30"},
+      dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  const std::vector<std::string> fields = logFields(dir.read("rek.lst"));
+  ASSERT_EQ(fields.size(), 8u);
+  EXPECT_EQ(fields[1], " 1");  // a minute and some seconds, not a negative time
+  EXPECT_EQ(fields[4], "02.01.2000");
+}
+
+TEST(Tarno3End, ClosingTheWindowEndsCleanlyAndKeepsTheSavedList) {
+  const support::Scratch dir("tarno3_quit_");
+  const Played atMenu = runGameIn(dir, toIdle() + R"( "q" Space "matti" Enter quit)", 1);
+  EXPECT_EQ(atMenu.exitCode, 0) << atMenu.error;
+  EXPECT_EQ(dir.read("tarenk3.lst").substr(0, 5), "MATTI");
+  const support::Scratch mid("tarno3_quit_mid_");
+  const Played inGame = runGameIn(mid, toIdle() + " Enter quit", 1);
+  EXPECT_EQ(inGame.exitCode, 0) << inGame.error;
+  EXPECT_FALSE(mid.has("tarenk3.lst"));
+}
+
 TEST(Tarno3End, AOneCharacterNameIsNamelessAndTheNextOfferIsPelaakivoa) {
   EXPECT_EQ(shell::finishShortName(nameLook(), "x"), "**NIMETÖN"_cp);
   EXPECT_EQ(shell::presetName(namePreset(), "**NIMETÖN"_cp, 0), "PELAAKIVOA");
