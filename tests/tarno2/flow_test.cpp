@@ -21,12 +21,6 @@ std::string pressed(const std::string& name, int count) {
   return keys;
 }
 
-std::string times(const std::string& key, int count) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += "\"" + key + "\" ";
-  return keys;
-}
-
 // From the title to the end menu: a game left at once (result 0), a name.
 std::string quitAndName(const std::string& name) {
   return R"(Enter "q" Enter ")" + name + "\" Enter ";
@@ -112,32 +106,21 @@ TEST(Tarno2Title, InstructionsShowTheSectionWithinRowsFourToTwentyOne) {
 }
 
 TEST(Tarno2Settings, ValuesWrapAndOnlyEnterCloses) {
-  struct Case {
-    const char* keys;
-    int row, col;
-    const char* shown;
-  };
-  const Case cases[] = {
+  const ShownAfter cases[] = {
       {R"("4" "4" "4" "x")", 11, 35, "5.00"},  // 3, 2, 1, 0: wrapped to 5
       {R"("6" "6" "6" "x")", 11, 35, "1.00"},  // 6 wraps to 1
       {R"("2" "2" "2" "4" "x")", 14, 34, " 60 "},
       {R"("2" "2" "2" "4" "6" "x")", 14, 34, " 0 "},
-      {R"("8" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "x")",
-       15, 34, " 5.0"},
-      {R"("8" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "6" "x")",
-       15, 34, " 0.0   "},
-      {R"("8" "4" "4" "4" "4" "4" "4" "x")", 15, 34, " 5.0   "},
+      // The pause from 1.0 in steps of 0.2: 5.0 after 20, wrapped to 0.0 after 21.
+      {R"("8" )" + times("6", 20) + R"("x")", 15, 34, " 5.0"},
+      {R"("8" )" + times("6", 21) + R"("x")", 15, 34, " 0.0   "},
+      {R"("8" )" + times("4", 6) + R"("x")", 15, 34, " 5.0   "},
       {R"("2" "4" "x")", 12, 35, "POIS  "},
       {R"("2" "2" "4" "x")", 13, 35, "POIS  "},
       {R"(Esc "x")", 9, 30, "TARNON ASETUKSET"},
       {R"(Enter)", 9, 30, "                "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    const Played run = runGame(std::string(R"("a" )") + c.keys, 1);
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    EXPECT_EQ(run.text(c.row, c.col, std::string(c.shown).size()), c.shown);
-  }
+  expectShownAfter(cases, R"("a" )");
 }
 
 TEST(Tarno2Settings, TheBoxItsLabelsAndOnlyTheCursorKeysClick) {

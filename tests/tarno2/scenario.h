@@ -1,11 +1,14 @@
 // Scenario tests of tarno2: whole games through the headless replay machine.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,13 @@ inline constexpr std::string_view kToGameStart = "Enter ";
 inline constexpr int kCupDraws = 6;
 
 inline std::string num(long value) { return platform::numText(std::int64_t{value}); }
+
+// A key typed `count` times: "t" gives "t" "t" ...
+inline std::string times(const std::string& key, int count) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) keys += "\"" + key + "\" ";
+  return keys;
+}
 
 // The program run from its start in a directory holding the instructions
 // file (and any files placed there before); `script` starts at the title.
@@ -116,5 +126,21 @@ inline std::uint64_t guessSeed(const std::vector<std::function<bool(int)>>& sums
 }
 inline bool big(int sum) { return sum >= 11; }
 inline bool small(int sum) { return sum <= 10; }
+
+// What one place of the screen shows after the keys typed at the first Idle
+// wait (`before` them).
+struct ShownAfter {
+  std::string keys;
+  int row = 0, col = 0;
+  std::string shown;
+};
+inline void expectShownAfter(std::span<const ShownAfter> cases, const std::string& before = "") {
+  for (const ShownAfter& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const Played run = runGame(before + c.keys, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(c.row, c.col, c.shown.size()), c.shown);
+  }
+}
 
 }  // namespace tarno2::scenario

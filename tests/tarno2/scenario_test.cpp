@@ -9,12 +9,6 @@ namespace {
 
 using namespace platform::literals;
 
-std::string times(const std::string& key, int count) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += "\"" + key + "\" ";
-  return keys;
-}
-
 constexpr int kLit = 13, kDim = 8;
 
 // A throw that pays nothing with target 6: another sum, not three equal.
@@ -287,12 +281,7 @@ TEST(Tarno2Triple, PreviewShowsTheGuessDiceFirstThirdSecond) {
 }
 
 TEST(Tarno2Cheats, CodesAndTheirEffectsOnScreen) {
-  struct Case {
-    const char* keys;
-    int row, col;
-    const char* shown;
-  };
-  const Case cases[] = {
+  const ShownAfter cases[] = {
       {R"(Alt+245 "wuf")", 2, 38, " 6 "},
       {R"(Alt+245 "wuf" "p")", 2, 38, " 1 "},
       {R"(Alt+245 "zev")", 2, 15, " 150 "},
@@ -303,12 +292,7 @@ TEST(Tarno2Cheats, CodesAndTheirEffectsOnScreen) {
       {R"(Alt+245 "ab" "c" ahead "p" ahead "h")", 2, 38, " 1 "},
       {R"(Alt+245 "ab" "c" ahead "p" ahead "h")", 19, 74, " 1 "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    const Played run = runGame(c.keys, 1);
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    EXPECT_EQ(run.text(c.row, c.col, std::string(c.shown).size()), c.shown);
-  }
+  expectShownAfter(cases);
 }
 
 TEST(Tarno2Cheats, ACodeAtTheNoWinWaitLeadsToTheIdleWait) {
