@@ -33,8 +33,14 @@ CountStep::CountStep(platform::Machine& machine, const CountingStyle& style, std
       tune_(buildCountingTune(style, amount, settings.countSpeed)) {}
 
 void CountStep::operator()() const {
-  if (sounds_) machine_.play(tune_.tick);
-  machine_.play(tune_.pause);
+  tick();
+  pause();
 }
+
+void CountStep::tick() const {
+  if (sounds_) machine_.play(tune_.tick);
+}
+
+void CountStep::pause() const { machine_.play(tune_.pause); }
 
 }  // namespace shell

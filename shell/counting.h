@@ -46,6 +46,9 @@ class CountStep {
   CountStep(platform::Machine& machine, const CountingStyle& style, std::int64_t amount,
             const Settings& settings);
   void operator()() const;
+  // The two halves, for a count that writes its step between them.
+  void tick() const;
+  void pause() const;
 
  private:
   platform::Machine& machine_;

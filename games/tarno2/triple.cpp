@@ -67,11 +67,12 @@ WinEnd collect(WinRun& w) {
     game.wallet.winnings += 1;
     w.session.remarkStep = shell::nextRemarkStep(w.session.remarkStep);
     game.pendingWin -= 1;
+    step.tick();
     if (game.forcedCollect) shell::showRemark(screen, remarkLook(), remark, w.session.remarkStep);
     screen.print(2, 58, "VOITOT", 15);
     screen.print(2, 68, platform::numText(game.wallet.winnings), 15);
     w.amount(game.pendingWin);
-    step();
+    step.pause();
   }
   screen.fillBox(159, 244, 492, 271, 0);
   screen.fillBox(208, 175, 445, 200, 0);

@@ -131,4 +131,20 @@ TEST(CountStep, TickWithSoundsOnThenAlwaysThePause) {
   }
 }
 
+TEST(CountStep, TickAndPauseAlsoApart) {
+  for (const bool sounds : {true, false}) {
+    ListeningBackend backend;
+    platform::Machine machine(backend);
+    shell::Settings settings;
+    settings.sounds = sounds;
+    const shell::CountStep step(machine, kDiceShell, 12, settings);
+    step.tick();
+    EXPECT_EQ(backend.notes, sounds ? 1 : 0);
+    EXPECT_EQ(backend.rests, sounds ? 1 : 0);
+    step.pause();
+    EXPECT_EQ(backend.notes, sounds ? 1 : 0);
+    EXPECT_EQ(backend.rests, (sounds ? 1 : 0) + 7);
+  }
+}
+
 }  // namespace
