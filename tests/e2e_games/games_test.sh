@@ -299,9 +299,10 @@ case "$case_name" in
     pixel_is 0 200 "$DARK_GREY" || fail "Idle: the outline at the left is $(frame_pixel 0 200)"
     keys Return
     wait_for_screen 10 cells_show 2 41 48 "$BLUE" || fatal "the throw never finished (no '1 . heitto')"
-    # "q" ends the game at the wait after the turn (no win, or "TUPLAATKO ?").
+    # "q" ends the game at the wait after the turn (no win, or "TUPLAATKO ?"),
+    # after the computer's turn: its double-ups may take many seconds.
     keys q
-    wait_for_screen 20 cells_show 8 31 47 "$YELLOW" "$BACKGROUND_32" || fatal "q: no end screen"
+    wait_for_screen 50 cells_show 8 31 47 "$YELLOW" "$BACKGROUND_32" || fatal "q: no end screen"
     keys x
     wait_for_screen 5 cells_show 12 21 31 "$WHITE" || fatal "no name entry after the end screen"
     xdotool type --delay 60 "matti"
