@@ -280,6 +280,17 @@ TEST(Tarno2Triple, PreviewShowsTheGuessDiceFirstThirdSecond) {
   EXPECT_EQ(run.foreground(7, 3), 8);
 }
 
+TEST(Tarno2Triple, PreviewSwitchedOffErasesItsDigits) {
+  const std::uint64_t seed = guessSeed({small});
+  const std::string lost = R"(Alt+245 "xir" Enter ahead "1" "t" "s")";
+  const Played kept = runGame(lost, seed);
+  ASSERT_EQ(kept.exitCode, 0) << kept.error;
+  EXPECT_NE(kept.text(7, 2, 11), std::string(11, ' '));  // still there at TripleLost
+  const Played off = runGame(lost + R"( Alt+245 "xir")", seed);
+  ASSERT_EQ(off.exitCode, 0) << off.error;
+  EXPECT_EQ(off.text(7, 2, 11), std::string(11, ' '));
+}
+
 TEST(Tarno2Cheats, CodesAndTheirEffectsOnScreen) {
   const ShownAfter cases[] = {
       {R"(Alt+245 "wuf")", 2, 38, " 6 "},
