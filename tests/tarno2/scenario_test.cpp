@@ -196,6 +196,18 @@ TEST(Tarno2Triple, SumTenWinsSmallAndLosesBig) {
   EXPECT_EQ(lost.text(5, 33, 7), "TAVOITE");
 }
 
+TEST(Tarno2Triple, ALostTripleWithNoMoneyLeftClosesTheMachine) {
+  const std::uint64_t seed = guessSeed({small});
+  const support::Scratch dir("tarno2_triple_");
+  // Start money 5 and stake 6: the throw takes all of it and pays 50.
+  const Played run =
+      runIn(dir, times("4", 9) + R"(Enter Alt+245 "wuf" Enter ahead "1" "t" "s")", seed);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_TRUE(support::findSweep(run.sounds, 80, 40, -1, 400.0).has_value());
+  EXPECT_EQ(run.text(22, 50, 19), "AUTOMAATTI SULJETTU");
+  EXPECT_EQ(run.foreground(21, 3), kDim);
+}
+
 TEST(Tarno2Triple, PlusAfterALostTripleGoesToTheTitle) {
   const std::uint64_t seed = guessSeed({small});
   const Played run = runGame(R"(Enter ahead "1" "t" "s" "+")", seed);
