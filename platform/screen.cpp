@@ -1,6 +1,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -120,18 +122,21 @@ bool setRun(std::uint8_t* row, int n, std::uint8_t value) {
 
 // The eight bits of a glyph row as eight bytes of 0 or 1, the leftmost
 // pixel (the high bit) first in memory.
-std::uint64_t glyphRowBytes(std::uint8_t bits) {
-  static const std::array<std::uint64_t, 256> table = [] {
-    std::array<std::uint64_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-      std::uint8_t bytes[8];
-      for (int c = 0; c < 8; ++c) bytes[c] = (b & (0x80 >> c)) ? 1 : 0;
-      std::memcpy(&t[static_cast<std::size_t>(b)], bytes, 8);
+constexpr std::array<std::uint64_t, 256> kGlyphRowBytes = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::uint64_t bytes = 0;
+    for (int c = 0; c < 8; ++c) {
+      // The byte of pixel c is the c-th in memory, whatever the byte order.
+      const int shift = std::endian::native == std::endian::little ? 8 * c : 8 * (7 - c);
+      if (bits & (0x80 >> c)) bytes |= std::uint64_t{1} << shift;
     }
-    return t;
-  }();
-  return table[bits];
-}
+    table[static_cast<std::size_t>(bits)] = bytes;
+  }
+  return table;
+}();
+
+std::uint64_t glyphRowBytes(std::uint8_t bits) { return kGlyphRowBytes[bits]; }
 
 }  // namespace
 
@@ -531,22 +536,31 @@ bool Screen::hasBlinkingCells() const {
   return std::any_of(cells_.begin(), cells_.end(), [](const TextCell& c) { return c.blink; });
 }
 
-void Screen::render(Frame& frame, bool blinkVisible) const {
+void Screen::render(Frame& frame, bool blinkVisible, int firstRow, int lastRow) const {
+  firstRow = std::max(firstRow, 1);
+  lastRow = std::min(lastRow, kRows);
+  if (firstRow > lastRow) return;
   if (mode_ == ScreenMode::Graphics) {
-    frame = pixels_;
+    const auto from = static_cast<std::ptrdiff_t>(firstRow - 1) * kCellHeight * kWidth;
+    const auto to = static_cast<std::ptrdiff_t>(lastRow) * kCellHeight * kWidth;
+    std::copy(pixels_.begin() + from, pixels_.begin() + to, frame.begin() + from);
     return;
   }
   const auto& shapes = glyphs();
-  for (int row = 0; row < kRows; ++row) {
+  for (int row = firstRow - 1; row < lastRow; ++row) {
     for (int col = 0; col < kCols; ++col) {
       const TextCell& c = cells_[static_cast<std::size_t>(row * kCols + col)];
       const GlyphRows& shape = shapes[c.code];
       const bool showFg = !c.blink || blinkVisible;
+      // Eight pixels at once: the glyph's bytes of 1 take the foreground,
+      // the others the background.
+      constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
       for (int r = 0; r < kCellHeight; ++r) {
         std::uint8_t* out =
             &frame[static_cast<std::size_t>((row * kCellHeight + r) * kWidth + col * kCellWidth)];
-        const std::uint8_t bits = showFg ? shape[static_cast<std::size_t>(r)] : 0;
-        for (int x = 0; x < kCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? c.fg : c.bg;
+        const std::uint64_t ink = glyphRowBytes(showFg ? shape[static_cast<std::size_t>(r)] : 0);
+        const std::uint64_t value = ink * c.fg + (kOnes - ink) * c.bg;
+        std::memcpy(out, &value, sizeof value);
       }
     }
   }

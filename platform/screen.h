@@ -91,7 +91,9 @@ class Screen {
 
   // Renders the current screen into colour indices 0-15. In text mode blinking
   // foregrounds are drawn only when blinkVisible is true.
-  void render(Frame& frame, bool blinkVisible) const;
+  void render(Frame& frame, bool blinkVisible) const { render(frame, blinkVisible, 1, kRows); }
+  // The same for the pixels of text rows firstRow-lastRow (1-based) only.
+  void render(Frame& frame, bool blinkVisible, int firstRow, int lastRow) const;
   // The RGB of each of the 16 colour indices as rendered now.
   std::array<std::uint32_t, 16> paletteRgb() const;
 

@@ -138,6 +138,7 @@ struct SdlAudioSink::Device {
   bool ownsSubsystem = false;
   int sampleRate = kWantedRate;
   int channels = 1;
+  int bufferSamples = kBufferSamples;
 
   // The ring: the program writes entries and `written`; the callback reads
   // them and advances `consumed` past each entry it has played to its end.
@@ -249,6 +250,7 @@ SdlAudioSink::~SdlAudioSink() {
 
 int SdlAudioSink::sampleRate() const { return device_->sampleRate; }
 int SdlAudioSink::channels() const { return device_->channels; }
+int SdlAudioSink::bufferSamples() const { return device_->bufferSamples; }
 std::int64_t SdlAudioSink::renderedSamples() const {
   return device_->rendered.load(std::memory_order_acquire);
 }
@@ -282,7 +284,8 @@ void SdlAudioSink::keepAhead(double start, bool parked) {
   // it holds; one producing a buffer now plays it in the next.
   double target = rendered;
   if (!parked) target += kTargetLeadSamples;
-  if (!parked && device_->rendering.load(std::memory_order_acquire)) target += kBufferSamples;
+  if (!parked && device_->rendering.load(std::memory_order_acquire))
+    target += device_->bufferSamples;
   anchorSample_ = std::max(target, static_cast<double>(lastEndSample_));
 }
 
@@ -397,6 +400,7 @@ std::unique_ptr<SdlAudioSink> openSdlAudio(std::function<void(double maxSeconds)
   }
   device->sampleRate = obtained.freq;
   device->channels = obtained.channels;
+  device->bufferSamples = obtained.samples > 0 ? obtained.samples : kBufferSamples;
   device->wave.setRate(obtained.freq);
   device->lowPassCoefficient = onePoleCoefficient(kLowPassHz, obtained.freq);
   device->highPassCoefficient = onePoleCoefficient(kHighPassHz, obtained.freq);

@@ -58,6 +58,8 @@ class SdlAudioSink final : public SoundSink {
   // starts at.
   std::uint64_t parks() const;
   std::int64_t lastFirstSample() const;
+  // Samples in each buffer the device asks for.
+  int bufferSamples() const;
 
  private:
   double now() const;

@@ -164,6 +164,9 @@ class SdlBackend final : public Backend {
   }
   void presentIfDue(bool limitToFrameRate);
   void present(bool blinkOn);
+  // Brings frame_ up to the screen, rendering again only the text rows that
+  // changed since the last time.
+  void renderFrame(bool blinkOn);
   // The two ways to the screen: our own sharp scaling into the window's
   // pixels, or a renderer's textures. Both are given the rectangle of the
   // frame that differs from what the window shows (all of it after a redraw).
@@ -189,6 +192,9 @@ class SdlBackend final : public Backend {
   SdlKeyTranslator keys_;
   Screen::Frame frame_{};
   Screen::Frame shown_{};  // what the window shows
+  std::array<TextCell, Screen::kRows * Screen::kCols> renderedCells_{};
+  bool renderedText_ = false;
+  bool renderedBlinkOn_ = true;
   std::array<std::uint32_t, 16> shownRgb_{};
   SDL_Rect shownTarget_{};
   bool shownValid_ = false;
@@ -536,8 +542,32 @@ PixelRect differing(const Screen::Frame& a, const Screen::Frame& b) {
 
 // Only what differs from the window's picture is drawn again, and a frame
 // equal to it is not presented at all.
+void SdlBackend::renderFrame(bool blinkOn) {
+  // Text rows whose cells are as they were last rendered keep their pixels.
+  const bool text = screen_->mode() == ScreenMode::Text;
+  const bool all = !text || !renderedText_ || blinkOn != renderedBlinkOn_;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    const TextCell* cells = &screen_->cell(row, 1);
+    auto* kept = renderedCells_.data() + static_cast<std::ptrdiff_t>(row - 1) * Screen::kCols;
+    if (!all && std::equal(cells, cells + Screen::kCols, kept)) continue;
+    std::copy(cells, cells + Screen::kCols, kept);
+    int last = row;  // a run of rows in one call
+    while (last < Screen::kRows) {
+      const TextCell* next = &screen_->cell(last + 1, 1);
+      auto* keptNext = renderedCells_.data() + static_cast<std::ptrdiff_t>(last) * Screen::kCols;
+      if (!all && std::equal(next, next + Screen::kCols, keptNext)) break;
+      std::copy(next, next + Screen::kCols, keptNext);
+      ++last;
+    }
+    screen_->render(frame_, blinkOn, row, last);
+    row = last;
+  }
+  renderedText_ = text;
+  renderedBlinkOn_ = blinkOn;
+}
+
 void SdlBackend::present(bool blinkOn) {
-  screen_->render(frame_, blinkOn);
+  renderFrame(blinkOn);
   const std::array<std::uint32_t, 16> rgb = screen_->paletteRgb();
   const bool whole = redrawNeeded_ || !shownValid_ || rgb != shownRgb_;
   const PixelRect changed =
@@ -652,6 +682,18 @@ std::optional<SdlPresentStats> sdlPresentStats(Backend& backend) {
   auto* sdl = dynamic_cast<SdlBackend*>(&backend);
   if (sdl == nullptr) return std::nullopt;
   return sdl->presentStats();
+}
+
+std::optional<SdlAudioFigures> sdlAudioFigures(Backend& backend) {
+#ifdef VARKON_HAVE_SDL_AUDIO
+  auto* sink = dynamic_cast<SdlAudioSink*>(&backend.sound());
+  if (sink == nullptr) return std::nullopt;
+  return SdlAudioFigures{sink->renderedSamples(), sink->lastFirstSample(), sink->parks(),
+                         sink->sampleRate(), sink->bufferSamples()};
+#else
+  (void)backend;
+  return std::nullopt;
+#endif
 }
 
 std::optional<SdlWindowState> sdlWindowState(Backend& backend) {

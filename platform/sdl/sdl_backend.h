@@ -51,6 +51,18 @@ struct SdlPresentStats {
 // The figures of a back-end made by makeSdlBackend (nothing for another back-end).
 std::optional<SdlPresentStats> sdlPresentStats(Backend& backend);
 
+// The sound card's side of the speaker: samples produced so far, the sample
+// the last entry queued starts at, how often the callback has parked, the
+// rate and the buffer size. Nothing without a sound card.
+struct SdlAudioFigures {
+  std::int64_t renderedSamples = 0;
+  std::int64_t lastFirstSample = 0;
+  std::uint64_t parks = 0;
+  int sampleRate = 0;
+  int bufferSamples = 0;
+};
+std::optional<SdlAudioFigures> sdlAudioFigures(Backend& backend);
+
 // The state of the window of a back-end made by makeSdlBackend (nothing for
 // another back-end).
 std::optional<SdlWindowState> sdlWindowState(Backend& backend);
