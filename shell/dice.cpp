@@ -174,4 +174,16 @@ int dieOfDraw(double draw) { return 1 + static_cast<int>(platform::basicInt(6 * 
 
 int throwDie(platform::Machine& machine) { return dieOfDraw(machine.rnd()); }
 
+void showCupFrame(platform::Machine& machine, int offset, double seconds) {
+  platform::Screen& screen = machine.screen();
+  const int o = offset;
+  screen.line(400 + o, 100, 450 + o, 230, 14);
+  screen.line(450 + o, 230, 550 + o, 210, 14);
+  screen.line(550 + o, 210, 530 + o, 75, 14);
+  screen.line(530 + o, 75, 400 + o, 100, 14);
+  screen.paint(500 + o, 200, 6, 14);
+  machine.pause(seconds);
+  screen.fillBox(400 + o, 75, 550 + o, 230, 0);
+}
+
 }  // namespace shell

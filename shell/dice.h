@@ -12,6 +12,11 @@ namespace shell {
 
 // One die thrown: 1 + the whole part of 6 x a random number.
 int throwDie(platform::Machine& machine);
+
+// One frame of the shaken dice cup, `offset` pixels to the right: its yellow
+// outline through (400,100), (450,230), (550,210), (530,75), painted brown,
+// shown for `seconds`, then wiped with (400,75)-(550,230) in black.
+void showCupFrame(platform::Machine& machine, int offset, double seconds);
 // The die a random number in [0, 1) gives.
 int dieOfDraw(double draw);
 

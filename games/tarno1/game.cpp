@@ -167,16 +167,7 @@ Next doubleLostWait(GameRun& t) {
 void cupAnimation(platform::Machine& machine) {
   static constexpr int kOffsets[6] = {10, 20, 15, 5, -10, -30};
   static constexpr double kFrameSeconds = 1.0 / 60.0;
-  platform::Screen& screen = machine.screen();
-  for (int dx : kOffsets) {
-    screen.line(400 + dx, 100, 450 + dx, 230, 14);
-    screen.line(450 + dx, 230, 550 + dx, 210, 14);
-    screen.line(550 + dx, 210, 530 + dx, 75, 14);
-    screen.line(530 + dx, 75, 400 + dx, 100, 14);
-    screen.paint(500 + dx, 200, 6, 14);
-    machine.pause(kFrameSeconds);
-    screen.fillBox(400 + dx, 75, 550 + dx, 230, 0);
-  }
+  for (int dx : kOffsets) shell::showCupFrame(machine, dx, kFrameSeconds);
 }
 
 void patternSound(platform::Machine& machine, const shell::Settings& settings, WinClass winClass) {

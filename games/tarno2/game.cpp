@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/numtext.h"
 #include "shell/cheats.h"
+#include "shell/dice.h"
 #include "shell/main_screen.h"
 #include "shell/settings_overlay.h"
 #include "shell/tone_sweep.h"
@@ -153,19 +154,13 @@ Next machineCloses(GameRun& r) {
 
 void cupShake(GameRun& r) {
   static constexpr int kOffsets[6] = {10, 20, 15, 5, -10, -30};
-  platform::Screen& screen = r.screen();
+  // Each frame stays for a display frame or two, so that the shake is seen:
+  // the first two a little longer.
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
   for (int frame = 0; frame < 6; ++frame) {
-    const int o = kOffsets[frame];
     const double hz = 100 + static_cast<double>(platform::basicInt(300 * r.machine.rnd()));
     if (r.session.settings.sounds) r.machine.sound(hz, 0.1);
-    screen.line(400 + o, 100, 450 + o, 230, 14);
-    screen.line(450 + o, 230, 550 + o, 210, 14);
-    screen.line(550 + o, 210, 530 + o, 75, 14);
-    screen.line(530 + o, 75, 400 + o, 100, 14);
-    screen.paint(500 + o, 200, 6, 14);
-    // A short moment per frame: the first two a little longer.
-    r.machine.pause(frame < 2 ? 0.005 : 0.001);
-    screen.fillBox(400 + o, 75, 550 + o, 230, 0);
+    shell::showCupFrame(r.machine, kOffsets[frame], (frame < 2 ? 2 : 1) * kFrameSeconds);
   }
 }
 

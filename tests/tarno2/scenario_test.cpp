@@ -45,6 +45,28 @@ TEST(Tarno2Turn, TargetAndThreeEqualOnOneThrowPayBothTheSecondMessageOverTheFirs
   EXPECT_EQ(shots.at[1].foreground(15, 20), 12);
 }
 
+TEST(Tarno2Turn, TheCupIsSeenInEachFrameAfterItsTone) {
+  const Played run = runGame("Enter", 1);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  const double toneSeconds = 0.1 / 18.2;
+  std::vector<double> cupTones;
+  for (const support::Sound& sound : run.sounds)
+    if (std::abs(sound.duration - toneSeconds) < 1e-4 && sound.frequency >= 100 &&
+        sound.frequency < 400)
+      cupTones.push_back(sound.start);
+  ASSERT_EQ(cupTones.size(), 6u);
+  const double frame = 1.0 / 60.0;
+  // Row 12, column 65 lies inside the first frame's cup (offset 10) and right
+  // of the dice; row 12, column 56 inside the last one's (offset -30).
+  const Shots shots = runWithShots(
+      "Enter", 1,
+      {cupTones[0] + toneSeconds + 1.5 * frame, cupTones[5] + toneSeconds + 0.5 * frame,
+       cupTones[5] + toneSeconds + 1.5 * frame});
+  EXPECT_EQ(shots.at[0].colour(12, 65), "06");
+  EXPECT_EQ(shots.at[1].colour(12, 56), "06");
+  EXPECT_EQ(shots.at[2].colour(12, 65), "..");
+}
+
 TEST(Tarno2Turn, PayoutsOfForcedThrowsByTarget) {
   struct Case {
     int targetPresses;  // from 6
