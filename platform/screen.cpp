@@ -201,6 +201,7 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
   const bool blink = (fg & 31) >= 16;
   const auto fgColour = static_cast<std::uint8_t>(fg & 15);
   const auto bgColour = static_cast<std::uint8_t>(bg & 15);
+  int firstChanged = -1, lastChanged = -1;  // the cells whose pixels changed
   for (char ch : text) {
     if (pos >= kRows * kCols) break;  // nothing below the last row: no scrolling
     const auto code = static_cast<std::uint8_t>(ch);
@@ -227,11 +228,21 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
         std::memcpy(out, &value, 8);
       }
       if (differs != 0) {
-        changed(y0, y0 + kCellHeight - 1, x0, x0 + kCellWidth - 1);
-        ++version_;
+        if (firstChanged < 0) firstChanged = pos;
+        lastChanged = pos;
       }
     }
     ++pos;
+  }
+  if (firstChanged >= 0) {
+    // The cells changed in each text row, as one band of pixels.
+    for (int cellRow = firstChanged / kCols; cellRow <= lastChanged / kCols; ++cellRow) {
+      const int from = std::max(firstChanged, cellRow * kCols) % kCols;
+      const int to = std::min(lastChanged, cellRow * kCols + kCols - 1) % kCols;
+      changed(cellRow * kCellHeight, cellRow * kCellHeight + kCellHeight - 1, from * kCellWidth,
+              to * kCellWidth + kCellWidth - 1);
+    }
+    ++version_;
   }
   // The cursor stays on the screen: after the very last cell it rests there.
   const int next = std::min(pos, kRows * kCols - 1);
@@ -289,9 +300,28 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
   int err = dx + dy;
   int x = x1, y = y1;
   const auto c = static_cast<std::uint8_t>(colour);
+  // The pixels changed in the current row, told to the copy a row at a time.
+  int rowLeft = kWidth, rowRight = -1;
+  const auto flushRow = [&](int row) {
+    if (rowRight < 0) return;
+    changed(row, row, rowLeft, rowRight);
+    ++version_;
+    rowLeft = kWidth;
+    rowRight = -1;
+  };
   for (;;) {
-    put(x, y, c);
-    if (x == x2 && y == y2) break;
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
+      std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
+      if (pixel != c) {
+        pixel = c;
+        rowLeft = std::min(rowLeft, x);
+        rowRight = std::max(rowRight, x);
+      }
+    }
+    if (x == x2 && y == y2) {
+      flushRow(y);
+      break;
+    }
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -299,6 +329,7 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
     }
     if (e2 <= dx) {
       err += dx;
+      flushRow(y);
       y += sy;
     }
   }
