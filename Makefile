@@ -6,6 +6,7 @@
 #   make fuzz [FUZZ_SECONDS=60]  the parsers' fuzz targets under libFuzzer (clang)
 #   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
 #   make uninstall [PREFIX=...]  removes what make install put there
+#   make bench               the platform's figures beside their goals (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -15,7 +16,7 @@ PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
               $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test build play test test-sanitize fuzz install uninstall clean
+.PHONY: all deps deps-test build play test test-sanitize fuzz install uninstall bench clean
 
 all: build
 
@@ -54,6 +55,12 @@ install: build
 
 uninstall:
 	tools/uninstall.sh build/install_manifest.txt
+
+# Times and processor shares under Xvfb: run by hand on a quiet machine.
+bench: deps-test
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS)
+	tools/bench.sh build
 
 clean:
 	rm -rf build build-sanitize
