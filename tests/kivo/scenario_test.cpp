@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/card.h"
@@ -13,6 +14,7 @@
 #include "games/kivo/rules.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
+#include "platform/speaker.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/replay_run.h"
 
@@ -116,6 +118,29 @@ std::vector<support::Sound> stakeNotes(const Replay& run) {
   return out;
 }
 
+// Whether the sound log holds a music string's notes and rests, one after
+// another, as the speaker plays them from its state at program start (every
+// tune of the game sets its own tempo, octave and length).
+bool playsTune(const Replay& run, std::string_view music) {
+  platform::MusicState state;
+  std::vector<platform::SoundEntry> entries;
+  if (!platform::parseMusic(music, state, entries) || entries.empty()) return false;
+  const auto same = [](const support::Sound& s, const platform::SoundEntry& e) {
+    return std::abs(s.frequency - e.frequencyHz) < 0.06 &&
+           std::abs(s.duration - e.durationSeconds) < 0.00006;
+  };
+  for (std::size_t at = 0; at + entries.size() <= run.sounds.size(); ++at) {
+    std::size_t k = 0;
+    while (k < entries.size() && same(run.sounds[at + k], entries[k])) ++k;
+    if (k == entries.size()) return true;
+  }
+  return false;
+}
+
+constexpr const char* kTitleTune = "mbt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..";
+constexpr const char* kGameOverTune = "mbt100l16o3 e-fe-dl8cfl16<b-f>dcl4<b-";
+constexpr const char* kExitTune = "mbt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..";
+
 // The title tune is long and the speaker plays in the background from it on:
 // a script waits it out before the game's own sounds are timed.
 constexpr const char* kStart = "wait 5 Enter ";
@@ -129,7 +154,8 @@ TEST(KivoScenario, TitleScreenAndItsStartMoneyOnTheArrows) {
   EXPECT_EQ(title.text(11, 41, 4), " 50 ");
   EXPECT_EQ(title.colour(11, 42), "71");
   // The title tune, whatever the settings.
-  EXPECT_FALSE(title.sounds.empty());
+  EXPECT_TRUE(playsTune(title, kTitleTune));
+  EXPECT_FALSE(playsTune(title, kExitTune));
 
   struct Case {
     const char* keys;
@@ -207,6 +233,23 @@ TEST(KivoScenario, MarkingAndItsLimits) {
   expectGolden(one, "kivo-mark");
   EXPECT_EQ(one.text(6, 65, 13), "1          4 ");
   EXPECT_EQ(one.colour(6, 65), "0E");
+}
+
+TEST(KivoScenario, TheSelectionComparesKeysAsTyped) {
+  // One mark, then the upper-case letters on an unmarked number: "V" marks
+  // nothing, "R" cancels nothing, "P" leaves the stake, "A" opens no bar.
+  const Replay run = runKivo(1, "Enter \"v\" Right \"V\" \"R\" \"P\" \"A\" wait 0.2");
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_TRUE(run.blinking(5, 3));
+  EXPECT_FALSE(run.blinking(5, 7));
+  EXPECT_EQ(support::countTone(run.sounds, 300.0), 1);
+  EXPECT_EQ(run.text(6, 65, 13), "1          4 ");
+  EXPECT_EQ(run.text(2, 42, 3), " 1 ");
+  EXPECT_EQ(run.colour(22, 1), "77");
+  // The same letters in lower case do act.
+  const Replay lower = runKivo(1, "Enter \"v\" Right \"v\" \"p\" wait 0.2");
+  EXPECT_TRUE(lower.blinking(5, 7));
+  EXPECT_EQ(lower.text(2, 42, 3), " 2 ");
 }
 
 TEST(KivoScenario, CancelAndEnterWithoutMarks) {
@@ -294,6 +337,10 @@ TEST(KivoScenario, ADrawWithHitsStampedAndPaid) {
   EXPECT_EQ(collected.colour(21, 5), "77");
   EXPECT_EQ(collected.colour(21, 30), "77");
   EXPECT_EQ(support::countTone(collected.sounds, 2100.0), 16);
+  // The collection counts 8 at the same pace as the count up: 674 units a step.
+  const std::vector<support::Sound> paid = tones(collected, 2100.0);
+  ASSERT_EQ(paid.size(), 16u);
+  EXPECT_NEAR(paid[13].start - paid[12].start, 674 * unit, 0.002);
   const Replay again =
       runKivo(7, std::string(kStart) + markKeys(marks) + "Enter \"v\" Enter wait 0.2");
   const DrawnNumbers second = future.nextRound();
@@ -367,6 +414,11 @@ TEST(KivoScenario, DoubleUpWonAndLost) {
     const std::vector<support::Sound> counts = tones(prompt, 2100.0);
     ASSERT_EQ(counts.size(), 8u);
     EXPECT_NEAR(counts[6].start - counts[5].start, 854 * kDelayUnitSeconds, 0.002);
+    // After the last step's wait the back slides through five places, each
+    // followed by a wait of the count delay (144 units); then the deal's tones.
+    const std::vector<support::Sound> deal = tones(prompt, 100.0);
+    ASSERT_EQ(deal.size(), 1u);
+    EXPECT_NEAR(deal[0].start - counts[7].start, (854 + 5 * 144) * kDelayUnitSeconds, 0.002);
 
     const Replay won = runKivo(seed, marked + "\"t\" " + right + " wait 0.2");
     ASSERT_EQ(won.exitCode, 0) << won.error;
@@ -453,11 +505,14 @@ TEST(KivoScenario, GameOverFromFiveMarks) {
     EXPECT_EQ(over.colour(21, 5), "8C");
     EXPECT_EQ(over.colour(3, 30), "87");   // the frame on dark grey
     EXPECT_EQ(over.colour(23, 32), "87");  // the keys bar gone
+    EXPECT_TRUE(playsTune(over, kGameOverTune));
+    EXPECT_FALSE(playsTune(over, kExitTune));  // it waits for a key first
     // A key ends it: the screen black, the exit tune.
     const Replay exit = runKivo(seed, keys + "\"x\" wait 0.2");
     ASSERT_EQ(exit.exitCode, 0) << exit.error;
     EXPECT_EQ(exit.text(21, 5, 10), "          ");
     EXPECT_EQ(exit.colour(21, 5), "07");
+    EXPECT_TRUE(playsTune(exit, kExitTune));
     // "q" would have ended the game after a round: left unused here.
     const Replay more = runKivo(seed, keys + "\"x\" \"q\"");
     EXPECT_EQ(more.exitCode, 3);
@@ -471,6 +526,7 @@ TEST(KivoScenario, QuitAfterARound) {
   const Replay quit = runKivo(3, "Enter " + markKeys({miss}) + "Enter \"q\"");
   ASSERT_EQ(quit.exitCode, 0) << quit.error;
   EXPECT_EQ(quit.text(2, 4, 5), "     ");
+  EXPECT_TRUE(playsTune(quit, kExitTune));  // whatever the music setting
   // PgDn reads as "Q" after a round: the lower-casing wait quits too.
   const Replay pgdn = runKivo(3, "Enter " + markKeys({miss}) + "Enter PgDn");
   EXPECT_EQ(pgdn.exitCode, 0) << pgdn.error;
@@ -478,6 +534,7 @@ TEST(KivoScenario, QuitAfterARound) {
   // No "q" in the selection.
   const Replay stays = runKivo(3, "Enter \"q\" wait 0.2");
   EXPECT_EQ(stays.text(2, 4, 5), "PELIT");
+  EXPECT_FALSE(playsTune(stays, kExitTune));
 }
 
 TEST(KivoScenario, SettingsBar) {
