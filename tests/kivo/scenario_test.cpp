@@ -328,6 +328,13 @@ TEST(KivoScenario, ADrawWithHitsStampedAndPaid) {
   // Each count step waits (144 - 10) + 30 x 144 / 8 = 674 units.
   const std::vector<support::Sound> counts = tones(run, 2100.0);
   EXPECT_NEAR(counts[5].start - counts[4].start, 674 * unit, 0.002);
+  // The settings bar's count delay paces the next count: at 154 a step waits
+  // 144 + 30 x 154 / 8 = 144 + 577 units (577.5 in whole passes).
+  const Replay slower =
+      runKivo(7, std::string(kStart) + "\"a\" Space Enter " + markKeys(marks) + "Enter wait 0.2");
+  const std::vector<support::Sound> slowCounts = tones(slower, 2100.0);
+  ASSERT_EQ(slowCounts.size(), 8u);
+  EXPECT_NEAR(slowCounts[5].start - slowCounts[4].start, 721 * unit, 0.002);
 
   // Collected: winnings 8, the win line grey; Enter clears the drawn cards
   // and the table and draws again with the same marks.
