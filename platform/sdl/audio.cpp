@@ -50,7 +50,7 @@ constexpr double kHighestLeadSamples = 4 * kBufferSamples;
 // entry comes, or this long has passed, so it never waits on a device that
 // is being closed.
 constexpr double kQuietBeforeParkSeconds = 0.5;
-constexpr auto kLongestPark = std::chrono::milliseconds(250);
+constexpr auto kLongestPark = std::chrono::milliseconds(1000);
 // An entry queued this soon after the queue ran dry follows the last one
 // directly: the program was only busy returning from its wait. A wait wakes a
 // little after its deadline (the system's scheduling, up to a millisecond or

@@ -109,8 +109,9 @@ bool onSoftwareGl(SDL_Renderer* renderer) {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The text blink changes phase every 16 frames of the 70 Hz display.
 constexpr double kBlinkPhaseSeconds = 16.0 / 70.0;
-// A wait wakes up at least this often, so a quit signal is noticed promptly.
-constexpr int kLongestSleepMs = 100;
+// A wait wakes up at least this often: a quit signal cuts the event wait
+// short at once, and should it not, it is noticed by then.
+constexpr int kLongestSleepMs = 500;
 // The frame is shown as a 640x480-proportioned picture.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 
