@@ -39,7 +39,7 @@ void writeNumber(platform::Screen& screen, int row, int col, Money value, int co
 }
 
 void showHiddenDice(Duel& duel) {
-  const HiddenDice& dice = duel.series.hidden;
+  const HiddenDice& dice = duel.session.hidden;
   duel.machine.screen().print(
       7, 2,
       platform::numText(std::int64_t{dice.first}) + platform::numText(std::int64_t{dice.second}),

@@ -21,7 +21,7 @@ bool payoutForced(const Duel& duel) {
 }
 
 void drawHidden(Duel& duel) {
-  duel.series.hidden = drawHiddenDice([&duel] { return duel.machine.rnd(); });
+  duel.session.hidden = drawHiddenDice([&duel] { return duel.machine.rnd(); });
   if (duel.series.flags.showDiceFlag) showHiddenDice(duel);
 }
 
@@ -78,7 +78,7 @@ bool oneDoubleUp(Duel& duel) {
     marqueeStep();
   }
 
-  const HiddenDice& dice = duel.series.hidden;
+  const HiddenDice& dice = duel.session.hidden;
   shell::drawDie(screen, 130, 70, dice.first, kPlayerDie);
   shell::drawDie(screen, 230, 70, dice.second, kPlayerDie);
   screen.print(12, 13, "PANOS ", 11);

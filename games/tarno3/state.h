@@ -24,6 +24,9 @@ struct Session {
   // the first throw of the program run.
   Dice playerDice{0, 0, 0};
   Dice computerDice{0, 0, 0};
+  // The hidden dice of the latest double-up, for the show-dice code; 0
+  // before the first double-up of the program run.
+  HiddenDice hidden{0, 0};
 };
 
 // Reset at every title screen; "+" in the no-win wait keeps it.
@@ -32,7 +35,6 @@ struct Series {
   std::int64_t doubleUps = 0;
   Money winBonus = 0;
   shell::GameFlags flags;
-  HiddenDice hidden;   // of the latest double-up, for the show-dice code
   double clock = 0.0;  // seconds since midnight when the series started
   OpponentType type = OpponentType::Gambler;
 };

@@ -231,8 +231,15 @@ TEST(Tarno3DoubleUp, LostGoesToTheDoubleLostWait) {
 
 TEST(Tarno3DoubleUp, TDrawsTheHiddenDiceAgainShownWithTheCode) {
   std::vector<HiddenDice> drawn;
-  const auto any = [](const HiddenDice&) { return true; };
-  const auto differs = [&drawn](const HiddenDice&) { return true; };
+  HiddenDice before{};
+  const auto any = [&before](const HiddenDice& h) {
+    before = h;
+    return true;
+  };
+  // Drawn again, the dice show other values.
+  const auto differs = [&before](const HiddenDice& h) {
+    return h.first != before.first || h.second != before.second;
+  };
   const std::uint64_t seed = doubleUpSeed({any, differs}, &drawn);
   ASSERT_NE(seed, 0u);
   ASSERT_EQ(drawn.size(), 2u);
@@ -245,6 +252,10 @@ TEST(Tarno3DoubleUp, TDrawsTheHiddenDiceAgainShownWithTheCode) {
   const Played again = runGame(toIdle() + code + R"( Enter ahead "1" "t" wait 1 "t" wait 1)", seed);
   ASSERT_EQ(again.exitCode, 0) << again.error;
   EXPECT_EQ(again.text(7, 2, 6), shown(drawn[1]));
+  // Before the first double-up of the program run the code shows no dice drawn.
+  const Played noneYet = runGame(toIdle() + code, seed);
+  ASSERT_EQ(noneYet.exitCode, 0) << noneYet.error;
+  EXPECT_EQ(noneYet.text(7, 2, 6), " 0  0 ");
   // Without the code nothing shows.
   const Played hidden = runGame(toIdle() + R"( Enter ahead "1" "t" wait 1 "t" wait 1)", seed);
   EXPECT_EQ(hidden.text(7, 2, 6), std::string(6, ' '));
@@ -316,6 +327,56 @@ std::vector<std::string> logFields(std::string stored) {
       fields.back() += code;
   }
   return fields;
+}
+
+// "+" in the no-win wait: a new game of the same series, its type and cheat
+// flag kept; "+" after a lost double-up: the title and a new series, a new
+// type drawn and the flag cleared.
+TEST(Tarno3Game, PlusKeepsTheSeriesOnlyFromTheNoWinWait) {
+  OpponentType kept{}, next{};
+  // A tied first throw without combinations: no win for either side.
+  const std::uint64_t tieSeed = findSeed([&](Draws& d) {
+    kept = d.type();
+    Dice p, c;
+    d.dice(p, c);
+    next = d.type();
+    return noCombination(p) && noCombination(c) && sum(p) == sum(c) && next != kept;
+  });
+  ASSERT_NE(tieSeed, 0u);
+  const support::Scratch tieDir("tarno3_plus_nowin_");
+  const std::string code = R"( Alt+245 "wuf")";
+  const Played tie = runGameIn(tieDir, toIdle() + code + R"( Enter "+" wait 1)", tieSeed);
+  ASSERT_EQ(tie.exitCode, 0) << tie.error;
+  EXPECT_EQ(tie.text(18, 25, opponentLabels(kept).name.size()), opponentLabels(kept).name);
+  const Played tieEnd =
+      runGameIn(tieDir, toIdle() + code + R"( Enter "+" Enter "q" Space "matti" Enter)", tieSeed);
+  ASSERT_EQ(tieEnd.exitCode, 0) << tieEnd.error;
+  EXPECT_EQ(tieEnd.text(2, 43, 4), " 50 ");  // both wallets start again
+  std::string defaults;
+  for (int i = 0; i < 10; ++i) defaults += "Varkulus      -1000 \r\n";
+  EXPECT_EQ(tieDir.read("tarenk3.lst"), defaults);  // still a cheated game
+  EXPECT_EQ(logFields(tieDir.read("rek.lst"))[6], " 21");
+
+  // A forced 6-6-6 (it sets the cheat flag) doubled and lost.
+  const std::uint64_t lossSeed = findSeed([&](Draws& d) {
+    kept = d.type();
+    Dice p, c;
+    d.dice(p, c);
+    if (!noCombination(c) || big(drawHiddenDice(d.rnd()))) return false;
+    next = d.type();
+    return next != kept;
+  });
+  ASSERT_NE(lossSeed, 0u);
+  const support::Scratch lossDir("tarno3_plus_lost_");
+  const std::string lost = toIdle() + R"( Enter ahead "1" "t" "s" "+" Enter wait 1)";
+  const Played title = runGameIn(lossDir, lost, lossSeed);
+  ASSERT_EQ(title.exitCode, 0) << title.error;
+  EXPECT_EQ(title.text(18, 25, opponentLabels(next).name.size()), opponentLabels(next).name);
+  const Played lossEnd = runGameIn(lossDir, lost + R"( Enter "q" Space "matti" Enter)", lossSeed);
+  ASSERT_EQ(lossEnd.exitCode, 0) << lossEnd.error;
+  EXPECT_EQ(lossDir.read("tarenk3.lst").substr(0, 5), "MATTI");
+  EXPECT_EQ(logFields(lossDir.read("rek.lst")).back(), "TAR3");
+  EXPECT_EQ(logFields(lossDir.read("rek.lst"))[6], " 20");
 }
 
 TEST(Tarno3End, QuitForfeitsTheTurnWinsAndTheListAndLogAreWritten) {
