@@ -1,0 +1,48 @@
+// The real tarno3 program stopped from outside: SIGTERM and SIGINT end it
+// cleanly and leave the ten-best list as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "scenario.h"
+
+namespace tarno3::scenario {
+namespace {
+
+TEST(Tarno3Signals, TermAndIntEndTheProgramCleanlyAndTheListStays) {
+  const std::string binary = support::programPath("tarno3").string();
+  ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
+  std::string list;
+  for (int i = 0; i < 10; ++i) list += "VANHA " + std::to_string(i) + "       " + num(-i) + "\r\n";
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const support::Scratch dir("tarno3_signal_");
+    dir.put("ohjeet.txt", kInstructions);
+    dir.put("tarenk3.lst", list);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // On the title screen by then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(dir.read("tarenk3.lst"), list);
+    EXPECT_FALSE(dir.has("rek.lst"));
+  }
+}
+
+}  // namespace
+}  // namespace tarno3::scenario
