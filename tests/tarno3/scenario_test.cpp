@@ -466,25 +466,32 @@ TEST(Tarno3End, AOneCharacterNameIsNamelessAndTheNextOfferIsPelaakivoa) {
 }
 
 TEST(Tarno3Settings, CountSpeedZeroOnlyDownwardsAndEscCloses) {
+  const std::string toPause = R"("2" "2" "2" "2" )";
+  std::string sixes;
+  for (int i = 0; i < 20; ++i) sixes += R"("6" )";
   const struct {
-    const char* keys;
+    std::string keys;
+    int row;
     const char* shown;
   } cases[] = {
-      {R"("4" "4" "4")", "0.00"},
-      {R"("4" "4" "4" "4")", "5.00"},
-      {R"("4" "4" "4" "4" "6")", "1.00"},
-      {R"("6" "6" "6")", "1.00"},
+      {R"("4" "4" "4")", 11, "0.00"},
+      {R"("4" "4" "4" "4")", 11, "5.00"},
+      {R"("4" "4" "4" "4" "6")", 11, "1.00"},
+      {R"("6" "6" "6")", 11, "1.00"},
+      {toPause + sixes, 15, "5.0"},  // from 1.0 in steps of 0.2
+      {toPause + sixes + R"("6")", 15, "0.0"},
+      {toPause + R"("4" "4" "4" "4" "4" "4")", 15, "5.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     // Keys typed a moment apart: the values wrap on the passes between them.
     std::string keys;
-    for (const char* k = c.keys; *k; ++k)
-      keys += *k == ' ' ? std::string(" wait 0.1 ") : std::string(1, *k);
+    for (const char k : c.keys) keys += k == ' ' ? std::string(" wait 0.1 ") : std::string(1, k);
     const Played run = runGame(toIdle() + R"( "a" )" + keys + " wait 0.2", 1);
     ASSERT_EQ(run.exitCode, 0) << run.error;
     EXPECT_EQ(run.text(9, 30, 16), "TARNON ASETUKSET");
-    EXPECT_EQ(run.text(11, 35, 4), c.shown);
+    EXPECT_EQ(run.text(c.row, 35, std::string_view(c.shown).size()), c.shown);
+    EXPECT_EQ(run.text(c.row, 50, 3), "\x11\x11\x11");  // the cursor
     EXPECT_EQ(run.text(11, 22, 10), "ÄÄNET :   "_cp);
   }
   const Played closed = runGame(toIdle() + R"( "a" wait 0.2 Esc)", 1);
