@@ -227,6 +227,13 @@ TEST(Tarno3DoubleUp, LostGoesToTheDoubleLostWait) {
   EXPECT_EQ(run.foreground(8, 58), 13);  // DoubleLost: start lit
   EXPECT_EQ(run.foreground(11, 58), 8);  // pay unlit
   EXPECT_EQ(run.text(2, 5, 12), "Heittoja: 1 ");
+  // A guess typed while the stake doubles on screen is thrown away: the
+  // marquee still runs.
+  const Played early = runGame(toIdle() + R"( Enter ahead "1" "t" ahead "s" wait 1)", seed);
+  ASSERT_EQ(early.exitCode, 0) << early.error;
+  EXPECT_EQ(early.text(12, 13, 6), "PANOS ");
+  EXPECT_EQ(early.text(12, 21, 4), " 80 ");
+  EXPECT_NE(early.text(3, 16, 23), std::string(23, ' '));
 }
 
 TEST(Tarno3DoubleUp, TDrawsTheHiddenDiceAgainShownWithTheCode) {
