@@ -173,6 +173,52 @@ TEST(Tarno2Stake, MoneyUsedUpMidTurnOffersThePendingWin) {
   EXPECT_EQ(run.text(19, 45, 12), "TRIPLAATKO ?");
 }
 
+TEST(Tarno2Stake, BothShortOfTheStakeItFallsToTheWinnings) {
+  // Every throw is forced to 3-3-4 (a sum of 10): on target 10 it pays 2 x
+  // the stake, on target 11 nothing.
+  const auto forced = [](int throws) {
+    return "Enter ahead \"" + std::string(throws, '3') + "\" ";
+  };
+  // Start money 10, two wins of 2 collected: credit 8, winnings 4. Target 11,
+  // stake 3: credit 5. Stake 5, two throws: credit 0 and winnings 4 with stake
+  // 5, so the second throw's stake is 4, taken from the winnings.
+  const std::string noCredit = times("4", 8) + "Enter " + times("t", 4) + forced(1) + "\"v\" " +
+                               forced(1) + "\"v\" \"t\" \"p\" \"p\" " + forced(1) +
+                               "\"p\" \"p\" \"h\" " + forced(2);
+  // Start money 5, a win of 2 collected, target 11 and five throws: credit 0
+  // and winnings 1. "zev" gives credit 100; a throw of stake 2 leaves 98,
+  // fifteen of stake 5 leave 23 (the keyboard holds 15 keys typed ahead), and
+  // four more end with credit 3 and winnings 1 before the last one, whose
+  // stake becomes 1 (the winnings) and comes from the credit.
+  const std::string winningsOne =
+      times("4", 9) + "Enter " + times("t", 4) + forced(1) + "\"v\" \"t\" " + times("h", 4) +
+      forced(5) + "Alt+245 \"zev\" \"p\" \"h\" " + forced(1) + times("p", 3) + times("h", 4) +
+      R"(Alt+245 "jyx" Alt+245 "jyx" )" + forced(15) + times("h", 5) + forced(5);
+  struct Case {
+    const std::string& script;
+    const char *credit, *winnings, *stake;
+    bool closed;
+  };
+  const Case cases[] = {
+      {noCredit, " 0 ", " 0 ", " 4 ", true},
+      {winningsOne, " 2 ", " 1 ", " 1 ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stake);
+    const support::Scratch dir("tarno2_stake_");
+    const Played run = runIn(dir, c.script, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(2, 15, 3), c.credit);
+    EXPECT_EQ(run.text(2, 68, 3), c.winnings);
+    EXPECT_EQ(run.text(2, 38, 3), c.stake);
+    EXPECT_EQ(run.text(22, 50, 19) == "AUTOMAATTI SULJETTU", c.closed);
+    if (!c.closed) {
+      EXPECT_EQ(run.text(19, 45, 12), std::string(12, ' '));  // no win: the NoWin wait
+      EXPECT_EQ(run.foreground(21, 3), kLit);
+    }
+  }
+}
+
 TEST(Tarno2Triple, WonThenCollected) {
   const std::uint64_t seed = guessSeed({big});
   ASSERT_NE(seed, 0u);
