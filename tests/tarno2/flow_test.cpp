@@ -184,6 +184,24 @@ TEST(Tarno2Settings, TipsShowTheLastWinAndTheTripleCount) {
   EXPECT_EQ(run.text(17, 26, 26), "Olet triplannut  2 kertaa.");
 }
 
+TEST(Tarno2Settings, TheLastWinTipIsZeroAgainAfterTheTitle) {
+  // After the cup, the forced throw and the collect's remark the tip draws
+  // its first group and in it the last win.
+  const std::uint64_t seed = findSeed([](Draws& d) {
+    d.skip(kCupDraws + 3 + 1);
+    const int n = 1 + static_cast<int>(10 * d.next());
+    return n <= 7 && 1 + static_cast<int>(2 * d.next()) == 1;
+  });
+  ASSERT_NE(seed, 0u);
+  const Played won = runGame(R"(Enter ahead "1" "v" "a")", seed);  // 6-6-6 pays 10
+  ASSERT_EQ(won.exitCode, 0) << won.error;
+  EXPECT_EQ(won.text(17, 26, 23), "Viimeinen voittosi  10 ");
+  const Played title = runGame(R"(Enter ahead "1" "v" "+" "a")", seed);
+  ASSERT_EQ(title.exitCode, 0) << title.error;
+  EXPECT_EQ(title.text(23, 24, 10), "Jos haluat");  // the title
+  EXPECT_EQ(title.text(17, 26, 23), "Viimeinen voittosi  0  ");
+}
+
 TEST(Tarno2Name, EleventhCharacterTonesControlCharactersRefused) {
   const Played run = runGame(R"("q" Enter "abcdefghij" "k" Alt+1 Backspace "ö" Alt+7)", 1);
   ASSERT_EQ(run.exitCode, 0) << run.error;
@@ -312,28 +330,42 @@ TEST(Tarno2List, UnwritableListAndLogLetTheGameGoOn) {
 }
 
 TEST(Tarno2Log, TheRecordDecoded) {
-  const support::Scratch dir("tarno2_log_");
-  const Played run = runIn(dir, R"(Enter wait 75 "q" Enter "matti" Enter)", 1);
-  ASSERT_EQ(run.exitCode, 0) << run.error;
-  std::string line = dir.read("rek.lst");
-  ASSERT_GE(line.size(), 2u);
-  ASSERT_EQ(line.substr(line.size() - 2), "\r\n");
-  line.resize(line.size() - 2);
-  std::vector<std::string> fields(1);
-  for (char stored : line) {
-    const char c = static_cast<char>(static_cast<unsigned char>(stored) - 9);
-    if (c == 16)
-      fields.emplace_back();
-    else
-      fields.back() += c;
+  struct Case {
+    const char* start;  // the clock when the program starts
+    const char *minutes, *seconds, *date;
+  };
+  const Case cases[] = {
+      {"2000-01-01 12:00:00", " 1", " 15", "01.01.2000"},
+      // Across midnight the play time gets the day added.
+      {"2000-01-01 23:59:30", " 1", " 15", "02.01.2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    const support::Scratch dir("tarno2_log_");
+    const Played run =
+        runIn(dir, R"(Enter wait 75 "q" Enter "matti" Enter)", 1, runTarno2, c.start);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    std::string line = dir.read("rek.lst");
+    ASSERT_GE(line.size(), 2u);
+    ASSERT_EQ(line.substr(line.size() - 2), "\r\n");
+    line.resize(line.size() - 2);
+    std::vector<std::string> fields(1);
+    for (char stored : line) {
+      const char c = static_cast<char>(static_cast<unsigned char>(stored) - 9);
+      if (c == 16)
+        fields.emplace_back();
+      else
+        fields.back() += c;
+    }
+    ASSERT_EQ(fields.size(), 8u);
+    EXPECT_EQ(fields[0], "MATTI");
+    EXPECT_EQ(fields[1], c.minutes);
+    EXPECT_EQ(fields[2], c.seconds);
+    EXPECT_EQ(fields[4], c.date);
+    EXPECT_EQ(fields[5], " 0");
+    EXPECT_EQ(fields[6], " 20");
+    EXPECT_EQ(fields[7], "TAR2");
   }
-  ASSERT_EQ(fields.size(), 8u);
-  EXPECT_EQ(fields[0], "MATTI");
-  EXPECT_EQ(fields[1], " 1");  // minutes
-  EXPECT_EQ(fields[4], "01.01.2000");
-  EXPECT_EQ(fields[5], " 0");
-  EXPECT_EQ(fields[6], " 20");
-  EXPECT_EQ(fields[7], "TAR2");
 }
 
 TEST(Tarno2Farewell, ThanksStarsSweepFlagNewsAndTune) {
