@@ -470,6 +470,15 @@ TEST(Tarno3End, AOneCharacterNameIsNamelessAndTheNextOfferIsPelaakivoa) {
   EXPECT_EQ(shell::finishShortName(nameLook(), "x"), "**NIMETÖN"_cp);
   EXPECT_EQ(shell::presetName(namePreset(), "**NIMETÖN"_cp, 0), "PELAAKIVOA");
   EXPECT_EQ(shell::presetName(namePreset(), "MATTI", 0), "MATTI");
+  // Through the program: the next series offers it at its name entry.
+  const std::string first = toIdle() + R"( "q" Space "x" Enter)";
+  const Played nameless = runGame(first, 1);
+  ASSERT_EQ(nameless.exitCode, 0) << nameless.error;
+  EXPECT_EQ(nameless.text(12, 36, 9), "**NIMETÖN"_cp);
+  const Played offered = runGame(first + R"( "k" Enter Enter "q" Space)", 1);
+  ASSERT_EQ(offered.exitCode, 0) << offered.error;
+  EXPECT_EQ(offered.text(12, 36, 11), "PELAAKIVOA_");
+  EXPECT_EQ(offered.foreground(12, 36), 12);
 }
 
 TEST(Tarno3Settings, CountSpeedZeroOnlyDownwardsAndEscCloses) {
