@@ -422,5 +422,71 @@ TEST(Tarno2Waits, SettingKeysShowTheirValuesAndSounds) {
   EXPECT_EQ(support::countTone(run.sounds, 1193182.0 / (14463 >> 4)), 1);
 }
 
+TEST(Tarno2Sounds, EachObeysItsSetting) {
+  // The settings box opened at the title (its tip draws two numbers) with
+  // everything on, sounds off or music off.
+  enum class Off { Nothing, Sounds, Music };
+  struct Setting {
+    Off off;
+    const char* keys;
+  };
+  const Setting settings[] = {
+      {Off::Nothing, R"("a" Enter )"},
+      {Off::Sounds, R"("a" "2" "4" Enter )"},
+      {Off::Music, R"("a" "2" "2" "4" Enter )"},
+  };
+  // Target 10, stake 2, two throws forced to 3-3-4 (the target) and 6-6-6:
+  // 4 + 20, tripled to 72 and won with "s", tripled again and lost with "s".
+  const std::uint64_t seed = findSeed([](Draws& d) {
+    d.skip(2 + kCupDraws + 6);
+    return big(d.sumOfThree()) && small(d.sumOfThree());
+  });
+  ASSERT_NE(seed, 0u);
+  const std::string turn = R"(Enter "t" "t" "t" "t" "p" "h" Enter ahead "31" "t" "s" "t" "s")";
+  // Start money 5 and stake 5: one losing throw closes the machine.
+  const std::string closing = times("4", 9) + R"(Enter "p" "p" "p" "p" Enter ahead "3")";
+  const double stakeTwoHz = 1193182.0 / (14463 >> 4);  // e of octave 4
+  const double tickHz = 1193182.0 / (13559 >> 4);      // f of octave 4
+  const double closedHz = 1193182.0 / (9642 >> 2);     // b of octave 2
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(setting.keys);
+    const support::Scratch dir("tarno2_sounds_");
+    const Played run = runIn(dir, std::string(setting.keys) + turn, seed);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_EQ(run.text(19, 22, 6), std::string(6, ' '));  // lost: the TripleLost wait
+    const std::span<const support::Sound> sounds = run.sounds;
+    const bool sound = setting.off != Off::Sounds, music = setting.off != Off::Music;
+    // The cup's tones (the triple-up's sweep starts with 100 Hz as long).
+    int cupTones = 0;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      const double hz = sounds[i].frequency;
+      const bool sweepStart = hz == 100 && i + 1 < sounds.size() && sounds[i + 1].frequency == 300;
+      if (std::abs(sounds[i].duration - 0.1 / 18.2) < 1e-4 && hz >= 100 && hz < 400 && !sweepStart)
+        ++cupTones;
+    }
+    // Whatever the settings: the game's start and the count's rests.
+    EXPECT_EQ(support::countTone(sounds, 40, 40.0 / 15.0 / 18.2), 1);
+    EXPECT_GT(support::countTone(sounds, 0, 240.0 / 200.0 / 64.0), 0);
+    // The sounds: the keys, the cup, the throw's payouts and the count's tick.
+    EXPECT_EQ(support::countTone(sounds, stakeTwoHz), sound ? 1 : 0);
+    EXPECT_EQ(support::countTone(sounds, 40, 0.05 / 18.2), sound ? 1 : 0);
+    EXPECT_EQ(support::countTone(sounds, 100, 0.25 / 18.2), sound ? 4 : 0);
+    EXPECT_EQ(support::countTone(sounds, 50, 300.0 / 2200.0 / 18.2), sound ? 4 : 0);
+    EXPECT_EQ(cupTones, sound ? 6 : 0);
+    EXPECT_EQ(support::countTone(sounds, 800, 0.5 / 18.2), sound ? 1 : 0);
+    EXPECT_EQ(support::findSweep(sounds, 400, 2000, 50).has_value(), sound);
+    EXPECT_EQ(support::countTone(sounds, tickHz) > 0, sound);
+    // The music: the triple-up's sweeps.
+    EXPECT_EQ(support::findSweep(sounds, 100, 900, 200, 1000.0).has_value(), music);
+    EXPECT_EQ(support::findSweep(sounds, 400, 3200, 400, 5000.0).has_value(), music);
+    EXPECT_EQ(support::findSweep(sounds, 80, 40, -1, 400.0).has_value(), music);
+
+    const Played closed = runIn(dir, std::string(setting.keys) + closing, 1);
+    ASSERT_EQ(closed.exitCode, 0) << closed.error;
+    ASSERT_EQ(closed.text(22, 50, 19), "AUTOMAATTI SULJETTU");
+    EXPECT_EQ(firstSoundAt(closed, closedHz) > 0, music);
+  }
+}
+
 }  // namespace
 }  // namespace tarno2::scenario
