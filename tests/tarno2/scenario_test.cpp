@@ -288,40 +288,58 @@ TEST(Tarno2Triple, WonTwiceAboveHundredIsCollectedWithTheRemarkFlashing) {
       "USKOMATONTA",     "PELI EPÄKUNNOSSA", "OLEN IHMEISSÄNI",  "OLET MESTARI-TRIPLAAJA",
       "MISTÄ TIESIT ??", "ONNEKAS ARVAUS",   "SAATANAN HUIJARI", "MIKÄ PELURI",
       "OLET TAIDOKAS"};
-  const std::uint64_t seed = guessSeed({big, big});
-  ASSERT_NE(seed, 0u);
-  Draws draws(seed);
-  draws.skip(kCupDraws + 9);
-  const std::string remark = platform::fromUtf8(kRemarks[static_cast<int>(9 * draws.next())]);
-  // Halves to the even neighbour: 40 - 11/2 = 34.5 gives 34.
-  const int col = static_cast<int>(platform::cint(40 - remark.size() / 2.0));
+  const int kStepColours[9] = {0, 0, 5, 13, 11, 13, 5, 0, 0};
+  struct Case {
+    std::string before;  // keys at the first Idle wait
+    int draws;           // the random numbers they use
+    int steps;           // the colour steps they take
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      // A collect of 2 first (3-3-4 on target 10): the colour cycle carries on
+      // from its step 2; the target is set back to 6 with 12 more presses.
+      {times("t", 4) + R"(Enter ahead "3" "v" )" + times("t", 12), kCupDraws + 3 + 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    const std::uint64_t seed = findSeed([&](Draws& d) {
+      d.skip(c.draws + kCupDraws + 3);
+      return big(d.sumOfThree()) && big(d.sumOfThree());
+    });
+    ASSERT_NE(seed, 0u);
+    Draws draws(seed);
+    draws.skip(c.draws + kCupDraws + 9);
+    const std::string remark = platform::fromUtf8(kRemarks[static_cast<int>(9 * draws.next())]);
+    // Halves to the even neighbour: 40 - 11/2 = 34.5 gives 34.
+    const int col = static_cast<int>(platform::cint(40 - remark.size() / 2.0));
 
-  // Stake 2: 20, tripled to 60 (waits), tripled to 180: collected at once.
-  const std::string script = R"("p" Enter ahead "1" "t" "s" "t" "s")";
-  const Played run = runGame(script, seed);
-  ASSERT_EQ(run.exitCode, 0) << run.error;
-  EXPECT_EQ(run.text(2, 68, 5), " 180 ");
-  EXPECT_EQ(run.text(17, col, remark.size()), std::string(remark.size(), ' '));
-  EXPECT_EQ(run.foreground(21, 3), kLit);
+    // Stake 2: 20, tripled to 60 (waits), tripled to 180: collected at once.
+    const std::string script = c.before + R"("p" Enter ahead "1" "t" "s" "t" "s")";
+    const Played run = runGame(script, seed);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(run.text(2, 68, 5), num(180 + c.steps));
+    EXPECT_EQ(run.text(17, col, remark.size()), std::string(remark.size(), ' '));
+    EXPECT_EQ(run.foreground(21, 3), kLit);
 
-  // The collect's ticks are the last 180 of the run; step k is shown until
-  // the tick of step k + 1.
-  std::vector<double> ticks;
-  const double tickHz = 1193182.0 / (13559 >> 4);
-  for (const support::Sound& s : run.sounds)
-    if (std::abs(s.frequency - tickHz) < 0.06) ticks.push_back(s.start);
-  ASSERT_GE(ticks.size(), 180u);
-  const std::size_t first = ticks.size() - 180;
-  const Shots shots = runWithShots(
-      script, seed, {ticks[first + 3] - 0.001, ticks[first + 4] - 0.001, ticks[first + 5] - 0.001});
-  const int colours[] = {5, 13, 11};  // steps 3, 4, 5
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(shots.at[i].text(17, col, remark.size()), remark);
-    EXPECT_EQ(shots.at[i].foreground(17, col), colours[i]);
+    // The collect's ticks are the last 180 of the run; step k is shown until
+    // the tick of step k + 1.
+    std::vector<double> ticks;
+    const double tickHz = 1193182.0 / (13559 >> 4);
+    for (const support::Sound& s : run.sounds)
+      if (std::abs(s.frequency - tickHz) < 0.06) ticks.push_back(s.start);
+    ASSERT_GE(ticks.size(), 180u);
+    const std::size_t first = ticks.size() - 180;
+    const Shots shots = runWithShots(
+        script, seed,
+        {ticks[first + 3] - 0.001, ticks[first + 4] - 0.001, ticks[first + 5] - 0.001});
+    for (int i = 0; i < 3; ++i) {  // the collect's steps 3, 4 and 5
+      SCOPED_TRACE(i);
+      EXPECT_EQ(shots.at[i].text(17, col, remark.size()), remark);
+      EXPECT_EQ(shots.at[i].foreground(17, col), kStepColours[(c.steps + 3 + i - 1) % 9]);
+    }
+    EXPECT_EQ(shots.at[2].text(2, 58, 6), "VOITOT");
+    EXPECT_EQ(shots.at[2].foreground(2, 69), 15);
   }
-  EXPECT_EQ(shots.at[2].text(2, 58, 6), "VOITOT");
-  EXPECT_EQ(shots.at[2].foreground(2, 69), 15);
 }
 
 TEST(Tarno2Triple, HundredIsOfferedAboveItCollectedAtOnceWithoutRemark) {
