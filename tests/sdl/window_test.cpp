@@ -53,7 +53,15 @@ TEST(SdlWindow, AFrameEqualToThePictureShownIsNotPresentedAgain) {
   ASSERT_TRUE(window.machine);
   Screen& screen = window.machine->screen();
   screen.print(1, 1, "TITLE", 15, 1);
+  // The window's own first events (shown, exposed) each ask for the whole
+  // picture once: let them pass.
   window.show();
+  for (int i = 0; i < 20; ++i) {
+    const std::uint64_t before = window.stats().presents;
+    window.show();
+    window.show();
+    if (window.stats().presents == before) break;
+  }
   const platform::SdlPresentStats first = window.stats();
   EXPECT_GE(first.presents, 1u);
   // The same text written again over and over: nothing new to show.
