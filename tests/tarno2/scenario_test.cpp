@@ -378,6 +378,33 @@ TEST(Tarno2Triple, PreviewShowsTheGuessDiceFirstThirdSecond) {
   EXPECT_EQ(run.foreground(7, 3), 8);
 }
 
+TEST(Tarno2Triple, AnyOtherKeyThrowsTheGuessDiceAgain) {
+  struct Case {
+    const char* keys;  // after "t"
+    int between;       // random numbers drawn between the two throws (the tip)
+  };
+  const Case cases[] = {{R"("x" "s")", 0}, {R"("q" "s")", 0}, {R"("a" Enter "s")", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    // The first guess dice would lose for "s", the ones thrown after the key win.
+    const std::uint64_t seed = findSeed([&](Draws& d) {
+      d.skip(kCupDraws + 3);
+      if (!small(d.sumOfThree())) return false;
+      d.skip(c.between);
+      return big(d.sumOfThree());
+    });
+    ASSERT_NE(seed, 0u);
+    const Played first = runGame(R"(Enter ahead "1" "t" "s")", seed);
+    ASSERT_EQ(first.exitCode, 0) << first.error;
+    EXPECT_EQ(first.foreground(21, 3), kLit);  // lost: the TripleLost wait
+    const Played again = runGame(std::string(R"(Enter ahead "1" "t" )") + c.keys, seed);
+    ASSERT_EQ(again.exitCode, 0) << again.error;
+    EXPECT_EQ(again.text(19, 22, 6), "VOITIT");
+    EXPECT_EQ(again.text(19, 30, 4), " 30 ");
+    EXPECT_EQ(again.foreground(22, 44), kLit);  // won: still Tripling
+  }
+}
+
 TEST(Tarno2Triple, PreviewSwitchedOffErasesItsDigits) {
   const std::uint64_t seed = guessSeed({small});
   const std::string lost = R"(Alt+245 "xir" Enter ahead "1" "t" "s")";
