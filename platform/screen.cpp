@@ -164,6 +164,7 @@ void Screen::clear(int bg) {
     const TextCell blank{' ', 7, static_cast<std::uint8_t>(bg & 15), false};
     if (std::any_of(cells_.begin(), cells_.end(), [&](const TextCell& c) { return c != blank; })) {
       cells_.fill(blank);
+      cellsChanged_ = true;
       ++version_;
     }
   } else {
@@ -202,6 +203,7 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
   const auto fgColour = static_cast<std::uint8_t>(fg & 15);
   const auto bgColour = static_cast<std::uint8_t>(bg & 15);
   int firstChanged = -1, lastChanged = -1;  // the cells whose pixels changed
+  const auto& shapes = glyphs();
   for (char ch : text) {
     if (pos >= kRows * kCols) break;  // nothing below the last row: no scrolling
     const auto code = static_cast<std::uint8_t>(ch);
@@ -210,10 +212,11 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
       TextCell& old = cells_[static_cast<std::size_t>(pos)];
       if (old != cell) {
         old = cell;
+        cellsChanged_ = true;
         ++version_;
       }
     } else {
-      const GlyphRows& shape = glyphs()[code];
+      const GlyphRows& shape = shapes[code];
       const int x0 = (pos % kCols) * kCellWidth;
       const int y0 = (pos / kCols) * kCellHeight;
       // Eight pixels of a glyph row at once: a byte of 1 where a bit is set,
@@ -528,7 +531,8 @@ void Screen::restore(const SavedRect& rect) {
 
 void Screen::updateCopy(Screen& copy) {
   if (&copy == this) return;
-  if (&copy != lastCopy_ || copy.version_ != lastCopyVersion_) changed(0, kHeight - 1);
+  const bool wholeCopy = &copy != lastCopy_ || copy.version_ != lastCopyVersion_;
+  if (wholeCopy) changed(0, kHeight - 1);
   for (int y = changedTop_; y <= changedBottom_; ++y) {
     const int left = changedLeft_[y], right = changedRight_[y];
     if (left > right) continue;
@@ -538,7 +542,8 @@ void Screen::updateCopy(Screen& copy) {
     changedLeft_[y] = kWidth;
     changedRight_[y] = -1;
   }
-  copy.cells_ = cells_;
+  if (cellsChanged_ || wholeCopy) copy.cells_ = cells_;
+  cellsChanged_ = false;
   copy.mode_ = mode_;
   copy.background_ = background_;
   copy.cursorRow_ = cursorRow_;

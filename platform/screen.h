@@ -121,6 +121,7 @@ class Screen {
   // In each row of that band, the columns written (left > right: none).
   std::array<std::int16_t, kHeight> changedLeft_ = fullRows(0);
   std::array<std::int16_t, kHeight> changedRight_ = fullRows(kWidth - 1);
+  bool cellsChanged_ = true;  // a text cell was written since the last updateCopy
   const Screen* lastCopy_ = nullptr;
   std::uint64_t lastCopyVersion_ = 0;
   // The flood fill's stack of spans still to look at, kept from one fill to
