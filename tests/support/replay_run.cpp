@@ -167,37 +167,19 @@ Replay replayProgram(const fs::path& program, const ReplayRun& run, const fs::pa
     script = outputs / "script.txt";
     outputs.put("script.txt", run.script);
   }
-  const std::vector<std::string> args = {program.string(),
-                                         "--replay",
-                                         script.string(),
-                                         "--seed",
-                                         std::to_string(run.seed),
-                                         "--time",
-                                         run.time,
-                                         "--text",
-                                         (outputs / "text").string(),
-                                         "--colors",
-                                         (outputs / "colors").string(),
-                                         "--sound",
-                                         (outputs / "sound").string()};
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const std::string errors = (outputs / "stderr").string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) ::dup2(fd, 2);
-    if (::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
+  const std::vector<std::string> args = {"--replay", script.string(),
+                                         "--seed",   std::to_string(run.seed),
+                                         "--time",   run.time,
+                                         "--text",   (outputs / "text").string(),
+                                         "--colors", (outputs / "colors").string(),
+                                         "--sound",  (outputs / "sound").string()};
   Replay out;
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+  const int child = startProgram(program, args, dir, outputs / "stderr");
+  out.exitCode = waitProgram(child);
+  if (out.exitCode < 0) {
     out.error = "could not start " + program.string();
     return out;
   }
-  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   out.error = outputs.read("stderr");
   static_cast<Screen&>(out) = Screen(outputs.read("text"), outputs.read("colors"));
   out.soundOutput = outputs.read("sound");
@@ -207,6 +189,34 @@ Replay replayProgram(const fs::path& program, const ReplayRun& run, const fs::pa
 
 fs::path programPath(std::string_view game) {
   return fs::path(VARKON_BINARY_DIR) / "games" / game / game;
+}
+
+int startProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& dir,
+                 const fs::path& errors) {
+  std::vector<std::string> words{program.string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
+  const std::string errorsFile = errors.string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!errorsFile.empty()) {
+      const int fd = ::open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) ::dup2(fd, 2);
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (::chdir(dir.c_str()) == 0) ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  return child;
+}
+
+int waitProgram(int pid) {
+  int status = 0;
+  if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int countTone(std::span<const Sound> sounds, double frequency, std::optional<double> duration) {

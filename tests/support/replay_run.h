@@ -137,6 +137,16 @@ Replay replayProgram(const std::filesystem::path& program, const ReplayRun& run,
 // The built program of a game ("tarno1"), in this build's tree.
 std::filesystem::path programPath(std::string_view game);
 
+// A built program started as a process of its own in `dir` with these
+// arguments, on SDL's dummy video and audio drivers (no window, no sound
+// device), its standard error written to `errors` when one is given. The
+// process id, or -1 when it could not be started.
+int startProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& dir, const std::filesystem::path& errors = {});
+// Waits for a started program to end: its exit status, or 128 + the signal
+// that ended it (as Replay::exitCode); -1 when there is no such process.
+int waitProgram(int pid);
+
 // The sound log's lines parsed.
 std::vector<Sound> parseSounds(std::string_view soundOutput);
 

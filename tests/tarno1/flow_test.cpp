@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -327,23 +325,15 @@ TEST_F(FlowTest, QuitSignalToTheRealProgramSavesTheList) {
     // A list file of one line: the save makes it 50.
     const std::string oneLine = readBytes("tarenk1.lst").substr(0, 6);
     std::ofstream("tarenk1.lst", std::ios::binary | std::ios::trunc) << oneLine;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    const int child = support::startProgram(binary, {}, std::filesystem::current_path());
+    ASSERT_GT(child, 0);
     // The log file is created by the start-up check, just before the list is
     // loaded and the title screen is shown.
     for (int i = 0; i < 200 && !std::filesystem::exists("rek.lst"); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ::kill(child, signal);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(support::waitProgram(child), 0);
     const auto list = listLines();
     ASSERT_EQ(list.size(), 50u);
     EXPECT_EQ(list[0], "A@ 5");
@@ -369,12 +359,7 @@ TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
   ASSERT_TRUE(std::filesystem::exists(binary)) << binary;
   std::ofstream("game.txt") << kToEndScreen << " " << kFarewell << "\n";
   auto start = [&] {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::execl(binary.c_str(), binary.c_str(), "--replay", "game.txt", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    return child;
+    return support::startProgram(binary, {"--replay", "game.txt"}, std::filesystem::current_path());
   };
   std::vector<shell::RecordEntry> entries;
   for (int i = 0; i < 50; ++i) entries.push_back({"VANHA " + std::to_string(i), -100 - i});
@@ -387,15 +372,13 @@ TEST_F(FlowTest, ProgramKilledAnywhereLeavesAWholeList) {
   ASSERT_NE(newBytes, oldBytes);
 
   std::mt19937 random(7);
-  int status = 0;
   int killedBeforeTheEnd = 0;
   for (int round = 0; round < 40; ++round) {
     writeList(entries);
-    const pid_t child = start();
+    const int child = start();
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 35000));
     ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) ++killedBeforeTheEnd;
+    if (support::waitProgram(child) == 128 + SIGKILL) ++killedBeforeTheEnd;
     const std::string bytes = readBytes("tarenk1.lst");
     ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
         << "round " << round << ": " << bytes.size();

@@ -2,8 +2,6 @@
 // cleanly and leave the ten-best list as it was.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -24,21 +22,12 @@ TEST(Tarno3Signals, TermAndIntEndTheProgramCleanlyAndTheListStays) {
     const support::Scratch dir("tarno3_signal_");
     dir.put("ohjeet.txt", kInstructions);
     dir.put("tarenk3.lst", list);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    const int child = support::startProgram(binary, {}, dir.path());
+    ASSERT_GT(child, 0);
     // On the title screen by then.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     ::kill(child, signal);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(support::waitProgram(child), 0);
     EXPECT_EQ(dir.read("tarenk3.lst"), list);
     EXPECT_FALSE(dir.has("rek.lst"));
   }
