@@ -302,6 +302,19 @@ TEST(Tarno2List, ShortBlankLongAndTooManyLinesAreReadAsTheyStand) {
   EXPECT_EQ(run.text(21, 20, 26), " Haluatko [l] nähdä LISTAN"_cp);
 }
 
+TEST(Tarno2List, AResultEqualToTheTenthPlaceIsNotEntered) {
+  const support::Scratch dir("tarno2_list_");
+  std::vector<std::string> file;
+  for (int place = 1; place <= 10; ++place)
+    file.push_back(entry("P" + std::to_string(place), 10 - place));  // the tenth holds 0
+  dir.put("tarenk2.lst", lines(file));
+  const Played run = runIn(dir, quitAndName("matti") + R"("l")", 1);  // result 0
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(dir.read("tarenk2.lst"), lines(file));
+  EXPECT_EQ(run.text(13, 30, 10), "P10       ");
+  EXPECT_EQ(run.foreground(13, 30), 11);  // no place is the player's
+}
+
 TEST(Tarno2List, SixDigitResultsComeBackWhole) {
   const support::Scratch dir("tarno2_list_");
   dir.put("tarenk2.lst", lines({entry("A", 123456), entry("B", -999)}));
