@@ -448,6 +448,46 @@ TEST(Tarno2Waits, SettingKeysAtNoWinHandOverToTheIdleKeys) {
   EXPECT_EQ(title.text(11, 35, 11), "RAHAT   50 ");
 }
 
+TEST(Tarno2Waits, EveryWaitTakesUpperCaseKeysAsLowerCase) {
+  const std::uint64_t bigSeed = guessSeed({big}), smallSeed = guessSeed({small});
+  ASSERT_NE(bigSeed, 0u);
+  ASSERT_NE(smallSeed, 0u);
+  const std::string end = R"(Enter "q" Enter "matti" Enter )";
+  struct Case {
+    std::string script;  // from the title
+    std::uint64_t seed;
+    int row, col;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {R"("O")", 1, 2, 35, "TARNO 2 OHJEET"},
+      {R"("A")", 1, 9, 30, "TARNON ASETUKSET"},
+      {R"(Enter "P")", 1, 2, 38, " 2 "},
+      {R"(Enter "H")", 1, 19, 74, " 2 "},
+      {R"(Enter "T")", 1, 5, 42, " 7 "},
+      {R"(Enter "A")", 1, 9, 30, "TARNON ASETUKSET"},
+      {R"(Enter "Q")", 1, 8, 21, " Pelataan taas... "},
+      {R"(Enter "t" Enter ahead "3" "Q")", 1, 8, 21, " Pelataan taas... "},  // NoWin
+      {R"(Enter Enter ahead "1" "V")", 1, 2, 68, " 10 "},                    // TRIPLAATKO ?
+      {R"(Enter Enter ahead "1" "T")", 1, 19, 22, "PANOS "},
+      {R"(Enter Enter ahead "1" "T" "S")", bigSeed, 19, 22, "VOITIT"},  // the guess
+      {R"(Enter Enter ahead "1" "T" "P")", smallSeed, 19, 22, "VOITIT"},
+      {R"(Enter Enter ahead "1" "t" "s" "V")", bigSeed, 2, 68, " 30 "},  // after a won one
+      {R"(Enter Enter ahead "1" "t" "s" "Q")", smallSeed, 8, 21, " Pelataan taas... "},
+      {end + R"("L")", 1, 2, 30, "TARNON LISTA"},  // the end menu
+      {end + R"("K")", 1, 11, 35, "RAHAT   50 "},
+      {end + R"("Q")", 1, 3, 23, "Tämä on suomalainen laatupeli."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const support::Scratch dir("tarno2_waits_");
+    const Played run = runIn(dir, c.script, c.seed);
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    const std::string shown = platform::fromUtf8(c.shown);
+    EXPECT_EQ(run.text(c.row, c.col, shown.size()), shown);
+  }
+}
+
 TEST(Tarno2Waits, SettingKeysShowTheirValuesAndSounds) {
   const Played run = runGame(R"("h" "t" "p")", 1);
   ASSERT_EQ(run.exitCode, 0) << run.error;
