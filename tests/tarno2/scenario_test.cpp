@@ -488,6 +488,17 @@ TEST(Tarno2Waits, EveryWaitTakesUpperCaseKeysAsLowerCase) {
   }
 }
 
+TEST(Tarno2Turn, TheThrowLooksAtItsKeyAsTyped) {
+  // "a" during the throw opens the settings box; "A" is no key of the throw.
+  const Played lower = runGame(R"(Enter ahead "a")", 1);
+  ASSERT_EQ(lower.exitCode, 0) << lower.error;
+  EXPECT_EQ(lower.text(9, 30, 16), "TARNON ASETUKSET");
+  const Played upper = runGame(R"(Enter ahead "A")", 1);
+  ASSERT_EQ(upper.exitCode, 0) << upper.error;
+  EXPECT_NE(upper.text(9, 30, 16), "TARNON ASETUKSET");
+  EXPECT_EQ(upper.text(19, 3, 12), " 1 . heitto ");
+}
+
 TEST(Tarno2Waits, SettingKeysShowTheirValuesAndSounds) {
   const Played run = runGame(R"("h" "t" "p")", 1);
   ASSERT_EQ(run.exitCode, 0) << run.error;
