@@ -2,8 +2,6 @@
 // cleanly, and a kill at any moment leaves the ten-best list whole, old or new.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,20 +20,8 @@ std::string oldList() {
   return bytes;
 }
 
-pid_t startProgram(const support::Scratch& dir, const std::vector<std::string>& args) {
-  const std::string binary = support::programPath("tarno2").string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    ::execv(binary.c_str(), argv.data());
-    ::_exit(127);
-  }
-  return child;
+int startProgram(const support::Scratch& dir, const std::vector<std::string>& args) {
+  return support::startProgram(support::programPath("tarno2"), args, dir.path());
 }
 
 TEST(Tarno2Signals, TermAndIntEndTheProgramCleanlyAndTheListStays) {
@@ -45,13 +31,11 @@ TEST(Tarno2Signals, TermAndIntEndTheProgramCleanlyAndTheListStays) {
     const support::Scratch dir("tarno2_signal_");
     runIn(dir, "", 1);  // places the instructions file
     dir.put("tarenk2.lst", oldList());
-    const pid_t child = startProgram(dir, {});
+    const int child = startProgram(dir, {});
     ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     ::kill(child, signal);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(support::waitProgram(child), 0);
     EXPECT_EQ(dir.read("tarenk2.lst"), oldList());
   }
 }
@@ -71,12 +55,10 @@ TEST(Tarno2Signals, AKillAnywhereLeavesTheWholeOldOrNewList) {
   int killedBeforeTheEnd = 0;
   for (int round = 0; round < 30; ++round) {
     dir.put("tarenk2.lst", oldList());
-    const pid_t child = startProgram(dir, {"--replay", "game.txt"});
+    const int child = startProgram(dir, {"--replay", "game.txt"});
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
     ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) ++killedBeforeTheEnd;
+    if (support::waitProgram(child) == 128 + SIGKILL) ++killedBeforeTheEnd;
     const std::string bytes = dir.read("tarenk2.lst");
     ASSERT_TRUE(bytes == oldList() || bytes == newList)
         << "round " << round << ": " << bytes.size();
