@@ -336,18 +336,18 @@ case "$case_name" in
     wait_for_screen 5 cells_show 11 44 44 "$BLUE" || fail "Right on the title: the start money did not reach 105"
     keys Return
     wait_for_screen 5 cells_show 23 31 39 "$WHITE" "$BLUE" || fatal "Enter on the title: no board (keys bar $(cell_pixel 23 32))"
-    cell_is 5 5 "$LIGHT_BLUE" || fail "board: the cursor is not light blue at 5,5 ($(cell_pixel 5 5))"
+    wait_for_screen 5 cell_is 5 5 "$LIGHT_BLUE" || fail "board: the cursor is not light blue at 5,5 ($(cell_pixel 5 5))"
     # The cursor on the arrows, then a mark: the rank blinks light cyan on grey.
     keys Right Down
     wait_for_screen 5 cell_is 8 9 "$LIGHT_BLUE" || fail "arrows: the cursor did not move to 8,9"
-    cell_is 5 5 "$WHITE" || fail "arrows: the cursor's old place is not white again"
+    wait_for_screen 5 cell_is 5 5 "$WHITE" || fail "arrows: the cursor's old place is not white again"
     keys v
     wait_for_screen 5 cells_show 8 7 7 "$LIGHT_CYAN" || fail "v: the mark's rank is not light cyan"
-    cells_show 6 65 78 "$YELLOW" || fail "v: no payout table in yellow"
+    wait_for_screen 5 cells_show 6 65 78 "$YELLOW" || fail "v: no payout table in yellow"
     # The draw: ten backs and faces on rows 13-20.
     keys Return
     wait_for_screen 10 cell_is 13 77 "$WHITE" || fatal "Enter: the tenth drawn number never showed"
-    cells_show 5 12 18 "$WHITE" || fail "the draw: the marked card is not shown in front"
+    wait_for_screen 5 cells_show 5 12 18 "$WHITE" || fail "the draw: the marked card is not shown in front"
     # A win waits for "v" (a round without one ignores it); then "q" quits.
     for _ in $(seq 8); do
       keys v
