@@ -82,6 +82,115 @@ frame_in() {
   frame_y=$(((h - frame_h) / 2))
 }
 
+# --- reading a program's window -------------------------------------------
+
+# A step the rest of the test depends on: the failure, the program's error
+# output, and the end of the test.
+fatal() {
+  echo "FAIL: $*"
+  [[ -s "$work/stderr" ]] && sed 's/^/  program: /' "$work/stderr"
+  exit 1
+}
+
+# Starts a program in directory $2 on SDL's audio driver $3 (the disk driver
+# writes to $work/audio.raw): the program and its arguments follow. Waits for
+# its window, titled exactly $1, in $window, and gives it the focus, so the
+# keys go to it whatever the pointer does.
+start_window() {
+  local title=$1 dir=$2 audio=$3
+  shift 3
+  (cd "$dir" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="$audio" \
+    SDL_DISKAUDIOFILE="$work/audio.raw" "$@") >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  window=$(window_named "$title")
+  [[ -n "$window" ]] || fatal "no $title window appeared"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# Real key events (XTEST) to the window that has the focus.
+keys() { xdotool key --delay 40 "$@"; }
+
+# A screenshot of the window in $shot, and where the 640x350 frame lies in it.
+shoot() {
+  shot="$work/shot.png"
+  import -window "$window" "$shot" 2>/dev/null || return 1
+  local w h
+  read -r w h < <(identify -format '%w %h' "$shot")
+  frame_in "$w" "$h"
+}
+
+# The colour (RRGGBB) of frame pixel x,y in the last screenshot.
+frame_pixel() {
+  local x=$((frame_x + (2 * $1 + 1) * frame_w / 1280))
+  local y=$((frame_y + (2 * $2 + 1) * frame_h / 700))
+  convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
+}
+
+# The colour (RRGGBB) in the middle of text cell row,column (from 1).
+cell_pixel() { frame_pixel $((($2 - 1) * 8 + 4)) $((($1 - 1) * 14 + 7)); }
+
+pixel_is() { [[ "$(frame_pixel "$1" "$2")" == "$3" ]]; }
+cell_is() { [[ "$(cell_pixel "$1" "$2")" == "$3" ]]; }
+
+# The colours (RRGGBB, one per line) shown in text cells row, columns c1..c2.
+# (The histogram is read whole before it is searched: a search that stopped
+# early would fail the pipe.)
+cell_colours() {
+  local row=$1 c1=$2 c2=$3
+  local x0=$((frame_x + (c1 - 1) * 8 * frame_w / 640))
+  local x1=$((frame_x + c2 * 8 * frame_w / 640))
+  local y0=$((frame_y + (row - 1) * 14 * frame_h / 350))
+  local y1=$((frame_y + row * 14 * frame_h / 350))
+  convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info: |
+    grep -o '#[0-9A-Fa-f]\{6\}' | cut -c2- | tr a-f A-F
+}
+
+# True when the cells row, c1..c2 show every one of the given colours.
+cells_show() {
+  local row=$1 c1=$2 c2=$3
+  shift 3
+  local colours
+  colours=$(cell_colours "$row" "$c1" "$c2")
+  for colour in "$@"; do grep -qx "$colour" <<<"$colours" || return 1; done
+}
+
+# Waits (up to $1 seconds) until the command after it holds on a fresh screenshot.
+wait_for_screen() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS <= deadline)); do
+    shoot && "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Waits (up to $1 seconds) for the program to end; its status goes to
+# $exit_status.
+wait_for_exit() {
+  local deadline=$((SECONDS + $1))
+  [[ -z "$app_pid" ]] && return 0
+  exit_status="still running"
+  while ((SECONDS <= deadline)); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      exit_status=$?
+      app_pid=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# EGA colours as the window shows them.
+# shellcheck disable=SC2034 # read by the tests
+BLACK=000000 BLUE=0000AA CYAN=00AAAA MAGENTA=AA00AA GREY=AAAAAA DARK_GREY=555555
+# shellcheck disable=SC2034
+LIGHT_BLUE=5555FF LIGHT_GREEN=55FF55 LIGHT_RED=FF5555 LIGHT_MAGENTA=FF55FF LIGHT_CYAN=55FFFF
+# shellcheck disable=SC2034
+YELLOW=FFFF55 WHITE=FFFFFF
+
 # The test's verdict: status 1 after any failed check, else PASS.
 finish() {
   ((failures == 0)) || exit 1

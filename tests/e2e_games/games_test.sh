@@ -25,109 +25,15 @@ play="$work/play"
 mkdir -p "$play"
 cp "$ohjeet" "$play/ohjeet.txt"
 
-# A step the rest of the run depends on.
-fatal() {
-  echo "FAIL: $*"
-  [[ -s "$work/stderr" ]] && sed 's/^/  game: /' "$work/stderr"
-  exit 1
-}
-
 # Starts the game in its play directory with real (disk) audio and waits for
 # its window, named after the game.
-start_game() {
-  local title=$1
-  (cd "$play" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
-    SDL_DISKAUDIOFILE="$work/audio.raw" "$program") >"$work/stdout" 2>"$work/stderr" &
-  app_pid=$!
-  window=$(window_named "$title")
-  [[ -n "$window" ]] || fatal "no $title window appeared"
-  # The keys go to the focused window, whatever the pointer does.
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-}
-
-# Real key events (XTEST) to the window that has the focus: the game's.
-keys() { xdotool key --delay 40 "$@"; }
-
-# A screenshot of the window, and where the 640x350 frame lies in it (the
-# largest centred 4:3 rectangle).
-shoot() {
-  shot="$work/shot.png"
-  import -window "$window" "$shot" 2>/dev/null || return 1
-  local w h
-  read -r w h < <(identify -format '%w %h' "$shot")
-  frame_in "$w" "$h"
-}
-
-# The colour (RRGGBB) of frame pixel x,y in the last screenshot.
-frame_pixel() {
-  local x=$((frame_x + (2 * $1 + 1) * frame_w / 1280))
-  local y=$((frame_y + (2 * $2 + 1) * frame_h / 700))
-  convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
-}
-
-# The colour (RRGGBB) in the middle of text cell row,column (from 1).
-cell_pixel() { frame_pixel $((($2 - 1) * 8 + 4)) $((($1 - 1) * 14 + 7)); }
-
-# The colours (RRGGBB, one per line) shown in text cells row, columns c1..c2.
-cell_colours() {
-  local row=$1 c1=$2 c2=$3
-  local x0=$((frame_x + (c1 - 1) * 8 * frame_w / 640))
-  local x1=$((frame_x + c2 * 8 * frame_w / 640))
-  local y0=$((frame_y + (row - 1) * 14 * frame_h / 350))
-  local y1=$((frame_y + row * 14 * frame_h / 350))
-  convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info: |
-    grep -o '#[0-9A-Fa-f]\{6\}' | cut -c2- | tr a-f A-F
-}
-
-# True when the cells row, c1..c2 show every one of the given colours.
-cells_show() {
-  local row=$1 c1=$2 c2=$3
-  shift 3
-  local colours
-  colours=$(cell_colours "$row" "$c1" "$c2")
-  for colour in "$@"; do grep -qx "$colour" <<<"$colours" || return 1; done
-}
-
-# Waits (up to $1 seconds) until the command after it holds on a fresh screenshot.
-wait_for_screen() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS <= deadline)); do
-    shoot && "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-# Waits (up to $1 seconds) for the game to end; its status goes to $game_status.
-wait_for_exit() {
-  local deadline=$((SECONDS + $1))
-  [[ -z "$app_pid" ]] && return 0
-  game_status="still running"
-  while ((SECONDS <= deadline)); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      game_status=$?
-      app_pid=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+start_game() { start_window "$1" "$play" disk "$program"; }
 
 # True when the disk audio file holds sound: float samples, silence is zero.
 audio_sounded() {
   [[ -s "$work/audio.raw" ]] && (($(tr -d '\000' <"$work/audio.raw" | head -c 4096 | wc -c) > 0))
 }
 
-pixel_is() { [[ "$(frame_pixel "$1" "$2")" == "$3" ]]; }
-cell_is() { [[ "$(cell_pixel "$1" "$2")" == "$3" ]]; }
-
-# EGA colours as the window shows them.
-BLACK=000000 BLUE=0000AA CYAN=00AAAA MAGENTA=AA00AA GREY=AAAAAA
-DARK_GREY=555555 LIGHT_BLUE=5555FF LIGHT_RED=FF5555 LIGHT_MAGENTA=FF55FF LIGHT_CYAN=55FFFF YELLOW=FFFF55 WHITE=FFFFFF
 BACKGROUND_32=550000 BACKGROUND_8=000055
 
 case "$case_name" in
@@ -176,7 +82,7 @@ case "$case_name" in
       wait_for_exit 2 && break
     done
     wait_for_exit 1
-    [[ "$game_status" == 0 ]] || fail "q: exit status $game_status, expected 0"
+    [[ "$exit_status" == 0 ]] || fail "q: exit status $exit_status, expected 0"
     audio_sounded || fail "the audio output stayed silent (the stake note)"
     ;;
   tarno1)
@@ -218,7 +124,7 @@ case "$case_name" in
     wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
     keys x
     wait_for_exit 10 || fatal "the program did not end after the news screen"
-    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    [[ "$exit_status" == 0 ]] || fail "exit status $exit_status, expected 0"
     # The list and the log: one finished game logged, the list rewritten.
     [[ -s "$play/tarenk1.lst" ]] || fail "tarenk1.lst is missing or empty"
     list_lines=$(tr -cd '\n' <"$play/tarenk1.lst" | wc -c)
@@ -267,7 +173,7 @@ case "$case_name" in
     wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
     keys x
     wait_for_exit 10 || fatal "the program did not end after the news screen"
-    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    [[ "$exit_status" == 0 ]] || fail "exit status $exit_status, expected 0"
     list_lines=$(tr -cd '\n' <"$play/tarenk2.lst" | wc -c)
     [[ "$list_lines" == 10 ]] || fail "tarenk2.lst has $list_lines lines, expected 10"
     head -c 5 "$play/tarenk2.lst" | grep -qx "MATTI" || fail "tarenk2.lst does not start with MATTI"
@@ -315,7 +221,7 @@ case "$case_name" in
     keys x
     # The news screen and the exit tune, then the program ends by itself.
     wait_for_exit 20 || fatal "the program did not end after the goodbye"
-    [[ "$game_status" == 0 ]] || fail "exit status $game_status, expected 0"
+    [[ "$exit_status" == 0 ]] || fail "exit status $exit_status, expected 0"
     list_lines=$(tr -cd '\n' <"$play/tarenk3.lst" | wc -c)
     [[ "$list_lines" == 10 ]] || fail "tarenk3.lst has $list_lines lines, expected 10"
     head -c 5 "$play/tarenk3.lst" | grep -qx "MATTI" || fail "tarenk3.lst does not start with MATTI"
@@ -356,7 +262,7 @@ case "$case_name" in
       wait_for_exit 2 && break
     done
     wait_for_exit 1
-    [[ "$game_status" == 0 ]] || fail "q: exit status $game_status, expected 0"
+    [[ "$exit_status" == 0 ]] || fail "q: exit status $exit_status, expected 0"
     audio_sounded || fail "the audio output stayed silent"
     ;;
   *)

@@ -25,80 +25,21 @@ export HOME="$work/home" XDG_DATA_HOME="$work/data"
 play="$work/data/casino-varkon"
 mkdir -p "$HOME" "$work/start"
 
-fatal() {
-  echo "FAIL: $*"
-  [[ -s "$work/stderr" ]] && sed 's/^/  launcher: /' "$work/stderr"
-  exit 1
-}
-
 # Starts the launcher with the given arguments and waits for its window ($1 its title).
 start() {
   local title=$1
   shift
-  (cd "$work/start" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${audio:-dummy}" \
-    SDL_DISKAUDIOFILE="$work/audio.raw" "$launcher" "$@") >"$work/stdout" 2>"$work/stderr" &
-  app_pid=$!
-  window=$(window_named "$title")
-  [[ -n "$window" ]] || fatal "no $title window appeared"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  start_window "$title" "$work/start" "${audio:-dummy}" "$launcher" "$@"
 }
-keys() { xdotool key --delay 40 "$@"; }
-shoot() {
-  shot="$work/shot.png"
-  import -window "$window" "$shot" 2>/dev/null || return 1
-  local w h
-  read -r w h < <(identify -format '%w %h' "$shot")
-  frame_in "$w" "$h"
-}
-# The colour (RRGGBB) in the middle of text cell row,column of the last screenshot.
-cell_pixel() {
-  local x=$((frame_x + ((($2 - 1) * 8 + 4) * 2 + 1) * frame_w / 1280))
-  local y=$((frame_y + ((($1 - 1) * 14 + 7) * 2 + 1) * frame_h / 700))
-  convert "$shot" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
-}
-cell_is() { [[ "$(cell_pixel "$1" "$2")" == "$3" ]]; }
 # The pixels of cells row, c1..c2 of the last screenshot, as one checksum.
 cells_sum() {
   local x0=$((frame_x + ($2 - 1) * 8 * frame_w / 640)) x1=$((frame_x + $3 * 8 * frame_w / 640))
   local y0=$((frame_y + ($1 - 1) * 14 * frame_h / 350)) y1=$((frame_y + $1 * 14 * frame_h / 350))
   convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage rgb:- | md5sum | cut -c1-32
 }
-# True when cells row, c1..c2 show the colour. (The histogram is read whole
-# before it is searched: a search that stops early would fail the pipe.)
-cells_show() {
-  local x0=$((frame_x + ($2 - 1) * 8 * frame_w / 640)) x1=$((frame_x + $3 * 8 * frame_w / 640))
-  local y0=$((frame_y + ($1 - 1) * 14 * frame_h / 350)) y1=$((frame_y + $1 * 14 * frame_h / 350))
-  local colours
-  colours=$(convert "$shot" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -format '%c' histogram:info:)
-  grep -qi "#$4" <<<"$colours"
-}
-wait_for_screen() {
-  local deadline=$((SECONDS + $1))
-  shift
-  while ((SECONDS <= deadline)); do
-    shoot && "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-wait_for_exit() {
-  local deadline=$((SECONDS + $1))
-  status="still running"
-  while ((SECONDS <= deadline)); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      status=$?
-      app_pid=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 
-BLACK=000000 BLUE=0000AA CYAN=00AAAA GREY=AAAAAA MAGENTA=AA00AA LIGHT_GREEN=55FF55 YELLOW=FFFF55
-WHITE=FFFFFF BACKGROUND_32=550000 LIGHT_CYAN=55FFFF DARK_GREY=555555
+BACKGROUND_32=550000
 # The menu: blue under the games, the light cyan title, a game marked in cyan.
 menu_shown() {
   cell_is 10 40 "$BLUE" && cells_show 2 23 57 "$LIGHT_CYAN" &&
@@ -169,7 +110,7 @@ case "$case_name" in
     grep -c . "$play/rek.lst" | grep -qx 1 || fail "tarno1 did not log its game in the play directory"
     keys Escape
     wait_for_exit 10 || fatal "Esc: the launcher did not end"
-    [[ "$status" == 0 ]] || fail "Esc: exit status $status"
+    [[ "$exit_status" == 0 ]] || fail "Esc: exit status $exit_status"
     ;;
   options)
     start_xvfb
@@ -225,7 +166,7 @@ case "$case_name" in
     wait_for_screen 10 cell_is 25 1 "$GREY" || fatal "no tumpa title without a sound device"
     kill -TERM "$app_pid"
     wait_for_exit 10 || fatal "SIGTERM did not end the game"
-    [[ "$status" == 0 ]] || fail "exit status $status"
+    [[ "$exit_status" == 0 ]] || fail "exit status $exit_status"
     [[ "$(cat "$work/stderr")" == "tumpa: no sound device: playing without sound" ]] ||
       fail "stderr is not the one line: $(cat "$work/stderr")"
     ;;
@@ -238,7 +179,7 @@ case "$case_name" in
       >"$work/stdout" 2>"$work/stderr" &
     app_pid=$!
     wait_for_exit 20 || fatal "tarno1 did not end without its instructions"
-    [[ "$status" == 1 ]] || fail "exit status $status, expected 1"
+    [[ "$exit_status" == 1 ]] || fail "exit status $exit_status, expected 1"
     [[ "$(wc -l <"$work/stderr")" == 1 ]] || fail "stderr is not one line: $(cat "$work/stderr")"
     grep -q "ohjeet.txt.*$work/start" "$work/stderr" || fail "stderr does not name the file and where: $(cat "$work/stderr")"
     ;;
