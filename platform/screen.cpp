@@ -531,6 +531,7 @@ void Screen::restore(const SavedRect& rect) {
 
 void Screen::updateCopy(Screen& copy) {
   if (&copy == this) return;
+  copying_ = true;
   const bool wholeCopy = &copy != lastCopy_ || copy.version_ != lastCopyVersion_;
   if (wholeCopy) changed(0, kHeight - 1);
   for (int y = changedTop_; y <= changedBottom_; ++y) {
@@ -553,6 +554,11 @@ void Screen::updateCopy(Screen& copy) {
   changedBottom_ = -1;
   lastCopy_ = &copy;
   lastCopyVersion_ = version_;
+}
+
+void Screen::stopCopies() {
+  copying_ = false;
+  lastCopy_ = nullptr;
 }
 
 std::uint8_t Screen::pixel(int x, int y) const {

@@ -105,6 +105,9 @@ class Screen {
   // `copy` equal to this screen, copying only the pixel rows changed since the
   // previous call (all of them for a copy that is new or was changed).
   void updateCopy(Screen& copy);
+  // No copy is kept any more: the rows changed are no longer noted (the next
+  // updateCopy copies the whole screen).
+  void stopCopies();
 
  private:
   ScreenMode mode_ = ScreenMode::Text;
@@ -122,6 +125,7 @@ class Screen {
   std::array<std::int16_t, kHeight> changedLeft_ = fullRows(0);
   std::array<std::int16_t, kHeight> changedRight_ = fullRows(kWidth - 1);
   bool cellsChanged_ = true;  // a text cell was written since the last updateCopy
+  bool copying_ = true;       // the rows changed are noted for a copy
   const Screen* lastCopy_ = nullptr;
   std::uint64_t lastCopyVersion_ = 0;
   // The flood fill's stack of spans still to look at, kept from one fill to
@@ -139,6 +143,7 @@ class Screen {
     return rows;
   }
   void changed(int top, int bottom, int left = 0, int right = kWidth - 1) {
+    if (!copying_) return;
     changedTop_ = top < changedTop_ ? top : changedTop_;
     changedBottom_ = bottom > changedBottom_ ? bottom : changedBottom_;
     for (int y = top; y <= bottom; ++y) {

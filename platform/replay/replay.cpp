@@ -137,12 +137,17 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   // it again as it goes, so its items are never all held at once.
   const auto script = std::make_shared<const std::string>(std::move(text));
   std::vector<replay::ScriptItem> timed;
+  std::size_t outputs = 0;  // the outputs without `at`
   {
     replay::ScriptParser parser(*script);
     std::vector<replay::ScriptItem> items;
     while (parser.next(items)) {
-      for (replay::ScriptItem& item : items)
-        if (item.atSeconds >= 0.0) timed.push_back(std::move(item));
+      for (replay::ScriptItem& item : items) {
+        if (item.atSeconds >= 0.0)
+          timed.push_back(std::move(item));
+        else if (item.isOutput())
+          ++outputs;
+      }
       items.clear();
     }
     if (parser.error()) {
@@ -162,8 +167,11 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
 
   // Both hold a whole screen: kept off the stack.
   const auto ownedBackend = std::make_unique<replay::ReplayBackend>(
-      replay::ScriptCursor(script), std::move(timed), *start, options.seed);
+      replay::ScriptCursor(script), std::move(timed), outputs, *start, options.seed);
   replay::ReplayBackend& backend = *ownedBackend;
+  const bool finalScreen = options.keepScreen || !options.shotPath.empty() ||
+                           !options.textPath.empty() || !options.colorsPath.empty();
+  backend.setFinalScreenWanted(finalScreen);
   // The sound log goes out line by line as the speaker plays.
   std::FILE* soundFile = nullptr;
   int soundErrno = 0;
@@ -193,8 +201,8 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   result.virtualSeconds = backend.now();
 
   const Screen& shown = backend.displayed();
-  result.text = replay::textDump(shown);
-  result.colors = replay::colorsDump(shown);
+  if (options.keepScreen || !options.textPath.empty()) result.text = replay::textDump(shown);
+  if (options.keepScreen || !options.colorsPath.empty()) result.colors = replay::colorsDump(shown);
   for (const std::string& problem : backend.problems()) result.error += problem + "\n";
   bool written = !backend.outputFailed();
   const auto write = [&](const std::string& path, const std::string& bytes) {

@@ -38,6 +38,10 @@ struct ReplayOptions {
   // set it is also kept as text in the result. A program run leaves it off,
   // so that nothing grows with the length of the script.
   bool keepSound = true;
+  // The screen as last displayed goes into the result's text and colors. A
+  // program run leaves it off: then, unless an output asks for it, no copy of
+  // the screen is kept as the program goes.
+  bool keepScreen = true;
 };
 
 struct ReplayResult {
@@ -47,8 +51,8 @@ struct ReplayResult {
   // would never end and was stopped (its outputs are written all the same).
   int exitCode = 0;
   std::string error;  // one message per line, for stderr
-  // The screen as last displayed, as the text and colors outputs write it,
-  // and the sound log (when kept).
+  // The screen as last displayed, as the text and colors outputs write it
+  // (when kept), and the sound log (when kept).
   std::string text, colors, sound;
   double virtualSeconds = 0.0;  // how far the virtual clock went
 };

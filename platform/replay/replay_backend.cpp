@@ -37,15 +37,22 @@ std::vector<ScriptItem> timedOf(const std::vector<ScriptItem>& items) {
     if (item.atSeconds >= 0.0) timed.push_back(item);
   return timed;
 }
+
+std::size_t outputsOf(const std::vector<ScriptItem>& items) {
+  return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const auto& item) {
+    return item.isOutput() && item.atSeconds < 0.0;
+  }));
+}
 }  // namespace
 
 ReplayBackend::ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed)
-    : ReplayBackend(ScriptCursor(script), timedOf(script), start, seed) {}
+    : ReplayBackend(ScriptCursor(script), timedOf(script), outputsOf(script), start, seed) {}
 
-ReplayBackend::ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed, WallTime start,
-                             std::uint64_t seed)
+ReplayBackend::ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed,
+                             std::size_t outputs, WallTime start, std::uint64_t seed)
     : script_(std::move(script)),
       timed_(std::move(timed)),
+      outputsLeft_(outputs),
       start_(start),
       seed_(seed),
       sink_([this] { return now_; }, [this](double deadline) { sleepUntil(deadline); }) {
@@ -96,12 +103,20 @@ void ReplayBackend::endReplay(const std::string& why) {
   throw ReplayEnded{};
 }
 
-// Every wait shows the frame: keep a copy of the screen when it changed.
+// Every wait shows the frame: keep a copy of the screen when it changed, for
+// what is written after the program has ended. An output written at a wait
+// reads the copy just made, which is the screen as it is: once nothing can
+// be written after the end, the copy goes and the screen stands for itself.
 void ReplayBackend::enterWait() {
   if (ended_) throw ReplayEnded{};
   if (quitting_) throw QuitRequested{};
   peeksSinceWait_ = 0;
-  if (!displayed_ || screen_->version() != displayedVersion_) {
+  if (copying_ && !finalScreenWanted_ && outputsLeft_ == 0) {
+    copying_ = false;
+    displayed_.reset();
+    screen_->stopCopies();
+  }
+  if (copying_ && (!displayed_ || screen_->version() != displayedVersion_)) {
     if (!displayed_) displayed_.emplace();
     screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
     displayedVersion_ = screen_->version();
@@ -188,6 +203,7 @@ void ReplayBackend::readScript(bool blocking) {
       case ScriptItem::Kind::Text:
       case ScriptItem::Kind::Colors:
         writeOutput(item);
+        if (outputsLeft_ > 0) --outputsLeft_;
         script_.advance();
         break;
       case ScriptItem::Kind::Quit:
@@ -222,7 +238,10 @@ void ReplayBackend::writeOutputsLeft() {
   for (const ScriptItem* item = script_.peek(); item != nullptr;
        script_.advance(), item = script_.peek()) {
     if (item->kind == ScriptItem::Kind::Type || item->kind == ScriptItem::Kind::Quit) break;
-    if (item->kind != ScriptItem::Kind::Wait) writeOutput(*item);
+    if (item->isOutput()) {
+      writeOutput(*item);
+      if (outputsLeft_ > 0) --outputsLeft_;
+    }
   }
   // The clock never came to these: the screen they ask for was never shown.
   for (; nextTimed_ < timed_.size(); ++nextTimed_) {

@@ -20,9 +20,10 @@ class ReplayBackend : public Backend {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   ReplayBackend(std::vector<ScriptItem> script, WallTime start, std::uint64_t seed);
-  // `timed` holds the script's `at` outputs (the cursor passes over them).
-  ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed, WallTime start,
-                std::uint64_t seed);
+  // `timed` holds the script's `at` outputs (the cursor passes over them);
+  // `outputs` is the number of the script's other outputs.
+  ReplayBackend(ScriptCursor script, std::vector<ScriptItem> timed, std::size_t outputs,
+                WallTime start, std::uint64_t seed);
 
   void attach(Screen& screen, KeyboardState& keyboard) override;
   double now() override { return now_; }
@@ -34,8 +35,14 @@ class ReplayBackend : public Backend {
   SoundSink& sound() override { return sink_; }
   std::optional<std::uint64_t> seedOverride() override { return seed_; }
 
-  // The screen as of the last wait (the current one when the program never waited).
+  // The screen as of the last wait (the current one when the program never
+  // waited, or when no copy is kept: see setFinalScreenWanted).
   const Screen& displayed() const;
+  // Whether the screen as last displayed is still wanted once the program has
+  // ended (it is unless told otherwise). An output written at a wait shows the
+  // screen as it is then; so when nothing is wanted at the end and no output
+  // of the script without `at` is still to come, no copy is kept at the waits.
+  void setFinalScreenWanted(bool wanted) { finalScreenWanted_ = wanted; }
   // Script keys not typed yet, or typed keys the program has not read.
   bool inputLeft() const;
   // Every entry the speaker played, kept while no listener is set.
@@ -70,6 +77,7 @@ class ReplayBackend : public Backend {
   ScriptCursor script_;
   std::vector<ScriptItem> timed_;  // by time
   std::size_t nextTimed_ = 0;
+  std::size_t outputsLeft_ = 0;   // the script's outputs without `at` still to come
   std::optional<double> keyDue_;  // when a `wait` read at a poll is over
   WallTime start_;
   std::uint64_t seed_ = 1;
@@ -86,6 +94,8 @@ class ReplayBackend : public Backend {
   KeyboardState* keyboard_ = nullptr;
   std::optional<Screen> displayed_;
   std::uint64_t displayedVersion_ = 0;
+  bool finalScreenWanted_ = true;
+  bool copying_ = true;  // a copy of the screen is kept at the waits
 
   std::vector<LoggedSound> soundLog_;
   VirtualSoundSink sink_;

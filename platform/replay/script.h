@@ -46,6 +46,7 @@ struct ScriptItem {
   double waitSeconds = 0.0;  // Wait
   std::string path;          // Shot, Text, Colors
   double atSeconds = -1.0;   // Shot, Text, Colors: the virtual time of `at`; < 0 now
+  bool isOutput() const { return kind == Kind::Shot || kind == Kind::Text || kind == Kind::Colors; }
 };
 
 struct ScriptError {

@@ -264,7 +264,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& givenInfo,
 
   try {
     if (!replaying) return runWindow(info, game, window);
-    replay.keepSound = false;  // the sound log goes to --sound only, as it is played
+    replay.keepSound = false;   // the sound log goes to --sound only, as it is played
+    replay.keepScreen = false;  // the screen goes to --shot, --text and --colors only
     const ReplayResult result = runReplay(replay, game);
     std::fputs(result.error.c_str(), stderr);
     return result.exitCode;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -795,6 +796,44 @@ TEST(ReplayOutput, OutputsAfterTheLastKeyAreWrittenWhenTheProgramEnds) {
   EXPECT_EQ(one[0].substr(0, 2), "A ");
   EXPECT_EQ(lines(readBytes(dir / "two.txt")).size(), 50u);
   EXPECT_FALSE(std::ifstream(dir / "three.txt").good());  // it comes after a key never typed
+}
+
+// As a program run replays: the result holds no screen, and the outputs
+// still show the screen of the wait they belong to.
+TEST(ReplayOutput, WithoutTheScreenKeptEachOutputShowsTheScreenOfItsWait) {
+  TempDir dir;
+  const Game game = [](Machine& m) {
+    m.screen().print(1, 1, "A", 7);
+    m.waitKey();
+    m.screen().print(1, 1, "B", 7);
+    m.pause(0.5);
+    m.screen().print(1, 1, "C", 7);  // the program ends: never shown
+  };
+  const auto firstCells = [](const std::string& path) {
+    const auto text = lines(readBytes(path));
+    return text.empty() ? std::string() : text[0].substr(0, 2);
+  };
+  // The script and the --text output; each writes out.txt.
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"x\" text " + (dir / "out.txt"), ""},  // written when the program has ended
+      {"\"x\"", dir / "out.txt"},
+      // In the pause, after an output at the first wait.
+      {"text " + (dir / "first.txt") + " at 0.25 text " + (dir / "out.txt") + " \"x\"", ""},
+      {"at 0.25 text " + (dir / "out.txt") + " \"x\"", dir / "end.txt"},
+  };
+  for (const auto& [script, finalText] : cases) {
+    std::remove((dir / "out.txt").c_str());
+    ReplayOptions options;
+    options.keepScreen = false;
+    options.textPath = finalText;
+    const auto result = replay(script, game, options);
+    EXPECT_EQ(result.exitCode, 0) << script << result.error;
+    EXPECT_TRUE(result.colors.empty()) << script;
+    EXPECT_EQ(firstCells(dir / "out.txt"), "B ") << script;
+    if (!finalText.empty()) {
+      EXPECT_EQ(firstCells(finalText), "B ") << script;
+    }
+  }
 }
 
 TEST(ReplayOutput, SoundLogListsEveryEntryOnTheVirtualClock) {
