@@ -45,4 +45,14 @@ bool takeStakeAtLeastOne(Wallet& wallet, BrokeWallet broke) {
   return true;
 }
 
+std::string_view stakeNote(const StakeNotes& notes, Money stake) {
+  if (stake < 1 || stake > static_cast<Money>(notes.size())) return {};
+  return notes[static_cast<std::size_t>(stake - 1)];
+}
+
+void playStakeNote(platform::Machine& machine, bool sounds, const StakeNotes& notes, Money stake) {
+  const std::string_view note = stakeNote(notes, stake);
+  if (sounds && !note.empty()) machine.play(note);
+}
+
 }  // namespace shell

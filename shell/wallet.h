@@ -2,6 +2,10 @@
 // two orders in which a stake is taken from the money.
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "platform/machine.h"
 #include "shell/types.h"
 
 namespace shell {
@@ -10,6 +14,15 @@ namespace shell {
 // stake would be above credit + winnings. A stake raised above 5 by a cheat
 // code drops back to 1.
 void stakeKey(Wallet& wallet);
+
+// A game's notes for the stakes 1-5, one each.
+using StakeNotes = std::array<std::string_view, 5>;
+
+// The note of a stake; none for a stake outside 1-5 (a code can raise it).
+std::string_view stakeNote(const StakeNotes& notes, Money stake);
+
+// Plays the stake's note when sounds are on; a stake without a note is silent.
+void playStakeNote(platform::Machine& machine, bool sounds, const StakeNotes& notes, Money stake);
 
 // The stake is first cut to the money it can come from (to the credit when
 // there are no winnings, then to the winnings when both are short of it) and

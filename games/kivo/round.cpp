@@ -32,7 +32,7 @@ void tone(platform::Machine& machine, const Session& session, double frequency) 
 // the table.
 void stakeKey(platform::Machine& machine, const Session& session, Game& game, KeysBar keys) {
   shell::stakeKey(game.wallet);
-  if (session.sounds) machine.play(kStakeNotes[static_cast<std::size_t>(game.wallet.stake - 1)]);
+  shell::playStakeNote(machine, session.sounds, kStakeNotes, game.wallet.stake);
   drawKeysBarAndTable(machine.screen(), keys, game);
 }
 

@@ -9,6 +9,7 @@
 #include "cards/game_screen.h"
 #include "cards/settings_bar.h"
 #include "shell/tone_sweep.h"
+#include "shell/wallet.h"
 
 namespace kivo {
 
@@ -25,8 +26,8 @@ inline constexpr cards::SettingsBarLook kSettingsBar{"KIVON ASETUKSET", '.', ','
 
 // The note of the stake key for stakes 1-5, when sounds are on. They carry no
 // foreground or background letter: they play in the mode left before.
-inline constexpr std::array<std::string_view, 5> kStakeNotes = {
-    "t200l16o4c", "t200l16o4e", "t200l16o4g", "t200l16o4a+", "t200l16o5c"};
+inline constexpr shell::StakeNotes kStakeNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
+                                                  "t200l16o4a+", "t200l16o5c"};
 
 // Played whatever the settings.
 inline constexpr std::string_view kTitleTune = "mbt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..";

@@ -66,12 +66,11 @@ void GameRun::drawTexts(PanelMode mode) {
 }
 
 void stakeKey(GameRun& t) {
-  static constexpr std::string_view kNotes[5] = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
-                                                 "t200l16o4a+", "t200l16o5c"};
+  static constexpr shell::StakeNotes kNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
+                                               "t200l16o4a+", "t200l16o5c"};
   shell::Wallet& wallet = t.game.wallet;
   shell::stakeKey(wallet);
-  if (t.session.settings.sounds && wallet.stake >= 1 && wallet.stake <= 5)
-    t.machine.play(kNotes[wallet.stake - 1]);
+  shell::playStakeNote(t.machine, t.session.settings.sounds, kNotes, wallet.stake);
   shell::drawStake(t.screen(), mainScreen().wallet, wallet);
   writeWinTable(t.screen(), wallet.stake);
 }

@@ -66,12 +66,11 @@ constexpr KeyCommand kTripleLostKeys[] = {
 };
 
 void stakeKey(GameRun& r) {
-  static constexpr std::string_view kTunes[5] = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g",
-                                                 "mnt200l16o4a+", "mnt200l16o5c"};
+  static constexpr shell::StakeNotes kTunes = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g",
+                                               "mnt200l16o4a+", "mnt200l16o5c"};
   shell::Wallet& wallet = r.game.wallet;
   shell::stakeKey(wallet);
-  if (r.session.settings.sounds && wallet.stake >= 1 && wallet.stake <= 5)
-    r.machine.play(kTunes[wallet.stake - 1]);
+  shell::playStakeNote(r.machine, r.session.settings.sounds, kTunes, wallet.stake);
   shell::drawStake(r.screen(), mainScreen().wallet, wallet);
 }
 

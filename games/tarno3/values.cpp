@@ -1,6 +1,7 @@
 #include "games/tarno3/values.h"
 
 #include "platform/cp437.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 
@@ -77,16 +78,11 @@ constexpr shell::MenuItem kMenu[] = {
     {13, 58, "TUPLAUS      [t]"_cp, kWinLit, kDrawn},
 };
 
-constexpr std::string_view kPlayerStakeTones[] = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
-                                                  "t200l16o4a+", "t200l16o5c"};
-constexpr std::string_view kComputerStakeTones[] = {"mfmnt200l16o3cp16", "mfmnt200l16o3ep16",
-                                                    "mfmnt200l16o3gp16", "mfmnt200l16o3a+p16",
-                                                    "mfmnt200l16o4cp16"};
-
-std::string_view toneOf(std::span<const std::string_view> tones, shell::Money stake) {
-  if (stake < 1 || stake > static_cast<shell::Money>(tones.size())) return {};
-  return tones[static_cast<std::size_t>(stake - 1)];
-}
+constexpr shell::StakeNotes kPlayerStakeTones = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
+                                                 "t200l16o4a+", "t200l16o5c"};
+constexpr shell::StakeNotes kComputerStakeTones = {"mfmnt200l16o3cp16", "mfmnt200l16o3ep16",
+                                                   "mfmnt200l16o3gp16", "mfmnt200l16o3a+p16",
+                                                   "mfmnt200l16o4cp16"};
 
 constexpr Piece kDigitThree[] = {
     Piece::filledBox(550, 20, 620, 30, 11),
@@ -161,9 +157,11 @@ const shell::WalletPlaces& computerWallet() {
   return places;
 }
 
-std::string_view playerStakeTone(shell::Money stake) { return toneOf(kPlayerStakeTones, stake); }
+std::string_view playerStakeTone(shell::Money stake) {
+  return shell::stakeNote(kPlayerStakeTones, stake);
+}
 std::string_view computerStakeTone(shell::Money stake) {
-  return toneOf(kComputerStakeTones, stake);
+  return shell::stakeNote(kComputerStakeTones, stake);
 }
 
 const shell::TitleLook& titleLook() {

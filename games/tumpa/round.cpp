@@ -45,8 +45,7 @@ void dealCard(platform::Screen& screen, Hand& hand, cards::Card card, int rowAbo
 // The stake key: one more, a note for it, and the table for the new stake.
 void stakeKey(platform::Machine& machine, const Session& session, Game& game) {
   shell::stakeKey(game.wallet);
-  if (session.settings.sounds)
-    machine.play(kStakeNotes[static_cast<std::size_t>(game.wallet.stake - 1)]);
+  shell::playStakeNote(machine, session.settings.sounds, kStakeNotes, game.wallet.stake);
   drawPayoutTable(machine.screen(), static_cast<int>(game.wallet.stake));
   machine.screen().print(2, 42, platform::numText(game.wallet.stake), 0, 2);
 }

@@ -7,6 +7,7 @@
 #include "cards/double_up.h"
 #include "shell/counting.h"
 #include "shell/tone_sweep.h"
+#include "shell/wallet.h"
 
 namespace tumpa {
 
@@ -24,8 +25,8 @@ inline constexpr cards::CardPlace kCardPlace{10, 35};
 extern const cards::DoubleUpStyle kDoubleUpStyle;
 
 // The note of the stake key for stakes 1-5, when sounds are on.
-inline constexpr std::array<std::string_view, 5> kStakeNotes = {
-    "mft200l16o4c", "mft200l16o4e", "mft200l16o4g", "mft200l16o4a+", "mft200l16o5c"};
+inline constexpr shell::StakeNotes kStakeNotes = {"mft200l16o4c", "mft200l16o4e", "mft200l16o4g",
+                                                  "mft200l16o4a+", "mft200l16o5c"};
 
 // The bust player's rumble, also the sound of a lost double-up.
 inline constexpr shell::ToneSweep kFallingRumble{80, 40, -1, 400.0};

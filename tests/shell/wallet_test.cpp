@@ -94,5 +94,14 @@ TEST(TakeStakeAtLeastOne, ABrokeWalletTakenAnywayGetsStakeOneAndPaysNothing) {
   }
 }
 
+TEST(StakeNote, OnePerStakeAndNoneOutsideOneToFive) {
+  const StakeNotes notes = {"a", "b", "c", "d", "e"};
+  const struct {
+    Money stake;
+    std::string_view note;
+  } cases[] = {{1, "a"}, {3, "c"}, {5, "e"}, {0, ""}, {6, ""}, {10, ""}, {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(stakeNote(notes, c.stake), c.note) << c.stake;
+}
+
 }  // namespace
 }  // namespace shell
