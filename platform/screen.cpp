@@ -31,41 +31,55 @@ constexpr std::uint8_t kFillMark = 0x80;
 constexpr int kScreenWidth = Screen::kWidth;
 
 // The runs of open pixels of a row for the flood fill: not the border and
-// not marked. openRunEnd gives the first pixel from `from` on that is not
-// open (kWidth at the end of the row), openRunStart the leftmost pixel of the
-// open run that ends just before `to` (`to` when the pixel before it is not
-// open). Both note whether a pixel of the run was not the paint colour.
-// Sixteen pixels are looked at a time where the processor can.
+// not marked. markRunRight marks the open run from `from` on and gives the
+// first pixel after it that is not open (kWidth at the end of the row);
+// markRunLeft marks the open run that ends just before `to` and gives its
+// leftmost pixel (`to` when the pixel before it is not open). Both note
+// whether a pixel marked was not the paint colour. Sixteen pixels are looked
+// at and marked at a time where the processor can.
 #if defined(__SSE2__)
-int openRunEnd(const std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
-               bool& differs) {
+int markRunRight(std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
+                 bool& differs) {
   const __m128i borders = _mm_set1_epi8(static_cast<char>(border));
   const __m128i colours = _mm_set1_epi8(static_cast<char>(colour));
+  const __m128i marks = _mm_set1_epi8(static_cast<char>(kFillMark));
+  const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   int px = from;
   for (; px + 16 <= kScreenWidth; px += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px));
+    auto* at = reinterpret_cast<__m128i*>(row + px);
+    const __m128i v = _mm_loadu_si128(at);
     const unsigned closed =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, borders)) | _mm_movemask_epi8(v));
     const unsigned painted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, colours)));
     if (closed != 0) {
-      const unsigned before = (1u << __builtin_ctz(closed)) - 1;  // the open lanes
+      const int open = __builtin_ctz(closed);  // the open lanes before the first closed one
+      const unsigned before = (1u << open) - 1;
       differs = differs || (painted & before) != before;
-      return px + __builtin_ctz(closed);
+      // The open lanes take the mark, the others keep what they hold.
+      const __m128i marked = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(open)), lanes);
+      _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(marked, marks), _mm_andnot_si128(marked, v)));
+      return px + open;
     }
     differs = differs || painted != 0xFFFF;
+    _mm_storeu_si128(at, marks);
   }
-  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px)
+  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px) {
     differs = differs || row[px] != colour;
+    row[px] = kFillMark;
+  }
   return px;
 }
 
-int openRunStart(const std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
-                 bool& differs) {
+int markRunLeft(std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
+                bool& differs) {
   const __m128i borders = _mm_set1_epi8(static_cast<char>(border));
   const __m128i colours = _mm_set1_epi8(static_cast<char>(colour));
+  const __m128i marks = _mm_set1_epi8(static_cast<char>(kFillMark));
+  const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   int px = to;
   for (; px - 16 >= 0; px -= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + px - 16));
+    auto* at = reinterpret_cast<__m128i*>(row + px - 16);
+    const __m128i v = _mm_loadu_si128(at);
     const unsigned closed =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, borders)) | _mm_movemask_epi8(v));
     const unsigned painted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, colours)));
@@ -73,51 +87,102 @@ int openRunStart(const std::uint8_t* row, int to, std::uint8_t border, std::uint
       const int last = 31 - __builtin_clz(closed);  // the closed lane nearest `px`
       const unsigned after = 0xFFFFu & ~((2u << last) - 1);
       differs = differs || (painted & after) != after;
+      const __m128i marked = _mm_cmpgt_epi8(lanes, _mm_set1_epi8(static_cast<char>(last)));
+      _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(marked, marks), _mm_andnot_si128(marked, v)));
       return px - 16 + last + 1;
     }
     differs = differs || painted != 0xFFFF;
+    _mm_storeu_si128(at, marks);
   }
-  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px)
+  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px) {
     differs = differs || row[px - 1] != colour;
+    row[px - 1] = kFillMark;
+  }
   return px;
 }
 #else
-int openRunEnd(const std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
-               bool& differs) {
+int markRunRight(std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
+                 bool& differs) {
   int px = from;
-  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px)
+  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px) {
     differs = differs || row[px] != colour;
+    row[px] = kFillMark;
+  }
   return px;
 }
 
-int openRunStart(const std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
-                 bool& differs) {
+int markRunLeft(std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
+                bool& differs) {
   int px = to;
-  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px)
+  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px) {
     differs = differs || row[px - 1] != colour;
+    row[px - 1] = kFillMark;
+  }
   return px;
 }
 #endif
 
-// Sets n pixels of a row to one value; true when any was different. Short
-// runs are the rule here, which the processor's string instructions start
-// slowly on: sixteen pixels are written at a time where the processor can.
-bool setRun(std::uint8_t* row, int n, std::uint8_t value) {
-  int i = 0;
-  unsigned same = 0xFFFF;
+// Sets n pixels (n > 0) of a row to one value; with `compare`, returns
+// whether any was different. Short runs are the rule here, which the
+// processor's string instructions start slowly on: sixteen pixels are
+// written at a time where the processor can, the last sixteen (or eight, or
+// four) overlapping those before them. Every pixel is read before any is
+// written, so that no read waits for a write it overlaps.
+template <bool compare>
+bool setRunOf(std::uint8_t* row, int n, std::uint8_t value) {
 #if defined(__SSE2__)
-  const __m128i values = _mm_set1_epi8(static_cast<char>(value));
-  for (; i + 16 <= n; i += 16) {
-    auto* at = reinterpret_cast<__m128i*>(row + i);
-    same &= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), values)));
-    _mm_storeu_si128(at, values);
+  if (n >= 16) {
+    const __m128i values = _mm_set1_epi8(static_cast<char>(value));
+    auto* last = reinterpret_cast<__m128i*>(row + n - 16);
+    unsigned same = 0xFFFF;
+    if (compare)
+      same =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(last), values)));
+    for (int i = 0; i < n - 16; i += 16) {
+      auto* at = reinterpret_cast<__m128i*>(row + i);
+      if (compare)
+        same &=
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), values)));
+      _mm_storeu_si128(at, values);
+    }
+    _mm_storeu_si128(last, values);
+    return same != 0xFFFF;
   }
 #endif
-  for (; i < n; ++i) {
-    same &= row[i] == value ? 0xFFFFu : 0u;
+  // Two pieces of `Unit`, the second ending at the end of the run.
+  const auto pieces = [&](auto unit, int first, int second) {
+    using Unit = decltype(unit);
+    Unit pattern;
+    std::memset(&pattern, value, sizeof pattern);
+    bool differs = false;
+    if (compare) {
+      Unit a, b;
+      std::memcpy(&a, row + first, sizeof a);
+      std::memcpy(&b, row + second, sizeof b);
+      differs = ((a ^ pattern) | (b ^ pattern)) != 0;
+    }
+    std::memcpy(row + first, &pattern, sizeof pattern);
+    std::memcpy(row + second, &pattern, sizeof pattern);
+    return differs;
+  };
+  if (n >= 8) {
+    bool differs = false;
+    int i = 0;
+    for (; i + 16 <= n; i += 8) differs = pieces(std::uint64_t{}, i, i) || differs;
+    return pieces(std::uint64_t{}, i, n - 8) || differs;
+  }
+  if (n >= 4) return pieces(std::uint32_t{}, 0, n - 4);
+  bool differs = false;
+  for (int i = 0; i < n; ++i) {
+    differs = differs || row[i] != value;
     row[i] = value;
   }
-  return same != 0xFFFF;
+  return differs;
+}
+
+// Sets n pixels of a row to one value; true when any was different.
+bool setRun(std::uint8_t* row, int n, std::uint8_t value) {
+  return n > 0 && setRunOf<true>(row, n, value);
 }
 
 // The eight bits of a glyph row as eight bytes of 0 or 1, the leftmost
@@ -297,45 +362,66 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
     }
     return;
   }
-  // Bresenham, both endpoints drawn.
+  // Bresenham, both endpoints drawn. The axis that changes more steps at
+  // every pixel, the other where the error term says.
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   int x = x1, y = y1;
   const auto c = static_cast<std::uint8_t>(colour);
-  // The pixels changed in the current row, told to the copy a row at a time.
-  int rowLeft = kWidth, rowRight = -1;
-  const auto flushRow = [&](int row) {
-    if (rowRight < 0) return;
-    changed(row, row, rowLeft, rowRight);
-    ++version_;
-    rowLeft = kWidth;
-    rowRight = -1;
+  const auto onScreen = [](int px, int py) {
+    return static_cast<unsigned>(px) < static_cast<unsigned>(kWidth) &&
+           static_cast<unsigned>(py) < static_cast<unsigned>(kHeight);
   };
-  for (;;) {
-    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) {
-      std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
-      if (pixel != c) {
-        pixel = c;
-        rowLeft = std::min(rowLeft, x);
-        rowRight = std::max(rowRight, x);
+  bool drawn = false;  // a pixel changed
+  if (dx <= -dy) {     // steep: one pixel a row
+    for (;;) {
+      if (onScreen(x, y)) {
+        std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
+        if (pixel != c) {
+          pixel = c;
+          changed(y, y, x, x);
+          drawn = true;
+        }
       }
+      if (y == y2) break;  // and x == x2
+      const bool stepX = 2 * err >= dy;
+      err += dx + (stepX ? dy : 0);
+      x += stepX ? sx : 0;
+      y += sy;
     }
-    if (x == x2 && y == y2) {
-      flushRow(y);
-      break;
-    }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
+  } else {  // shallow: a run of pixels a row, told to the copy a row at a time
+    int rowLeft = kWidth, rowRight = -1;
+    const auto flushRow = [&] {
+      if (rowRight < 0) return;
+      changed(y, y, rowLeft, rowRight);
+      drawn = true;
+      rowLeft = kWidth;
+      rowRight = -1;
+    };
+    for (;;) {
+      if (onScreen(x, y)) {
+        std::uint8_t& pixel = pixels_[static_cast<std::size_t>(y * kWidth + x)];
+        if (pixel != c) {
+          pixel = c;
+          rowLeft = std::min(rowLeft, x);
+          rowRight = std::max(rowRight, x);
+        }
+      }
+      if (x == x2) {  // and y == y2
+        flushRow();
+        break;
+      }
+      if (2 * err <= dx) {
+        err += dx;
+        flushRow();
+        y += sy;
+      }
       err += dy;
       x += sx;
     }
-    if (e2 <= dx) {
-      err += dx;
-      flushRow(y);
-      y += sy;
-    }
   }
+  if (drawn) ++version_;
 }
 
 void Screen::box(int x1, int y1, int x2, int y2, int colour) {
@@ -437,23 +523,15 @@ void Screen::paint(int x, int y, int paintColour, int borderColour) {
   filled.clear();
   // Marks the open pixels from px on to the right; returns the first one closed.
   const auto fillRight = [&](int px, int py) {
-    std::uint8_t* row = pixels + py * kWidth;
-    const int end = openRunEnd(row, px, border, colour, differs);
-    if (end > px) {
-      std::memset(row + px, kFillMark, static_cast<std::size_t>(end - px));
-      filled.push_back(FillSpan{px, end - 1, py, 0});
-    }
+    const int end = markRunRight(pixels + py * kWidth, px, border, colour, differs);
+    if (end > px) filled.push_back(FillSpan{px, end - 1, py, 0});
     return end;
   };
   // Marks the open pixels left of px; returns the leftmost one marked (px
   // when none was).
   const auto fillLeft = [&](int px, int py) {
-    std::uint8_t* row = pixels + py * kWidth;
-    const int start = openRunStart(row, px, border, colour, differs);
-    if (start < px) {
-      std::memset(row + start, kFillMark, static_cast<std::size_t>(px - start));
-      filled.push_back(FillSpan{start, px - 1, py, 0});
-    }
+    const int start = markRunLeft(pixels + py * kWidth, px, border, colour, differs);
+    if (start < px) filled.push_back(FillSpan{start, px - 1, py, 0});
     return start;
   };
   auto& spans = fillSpans_;
@@ -485,8 +563,7 @@ void Screen::paint(int x, int y, int paintColour, int borderColour) {
   }
   // The marks become the paint colour.
   for (const FillSpan& run : filled) {
-    std::memset(pixels + run.y * kWidth + run.x1, colour,
-                static_cast<std::size_t>(run.x2 - run.x1 + 1));
+    setRunOf<false>(pixels + run.y * kWidth + run.x1, run.x2 - run.x1 + 1, colour);
     if (differs) changed(run.y, run.y, run.x1, run.x2);
   }
   if (differs) ++version_;
