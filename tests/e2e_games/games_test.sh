@@ -194,10 +194,11 @@ case "$case_name" in
     keys Return
     # The opponent analysis over the game screen, its dial going round.
     wait_for_screen 10 cells_show 16 15 41 "$LIGHT_GREEN" || fatal "Enter on the title: no analysis"
-    cells_show 18 25 30 "$YELLOW" || fail "analysis: the type's name is not yellow"
+    wait_for_screen 5 cells_show 18 25 30 "$YELLOW" || fail "analysis: the type's name is not yellow"
     keys x
     sleep 0.5
-    shoot && cells_show 16 15 41 "$LIGHT_GREEN" || fail "analysis: x left the analysis"
+    # Still there: the analysis leaves only on Enter, Esc or Space.
+    wait_for_screen 3 cells_show 16 15 41 "$LIGHT_GREEN" || fail "analysis: x left the analysis"
     keys Return
     # The Idle wait: the analysis cleared, the start command lit.
     wait_for_screen 5 cells_show 8 58 67 "$LIGHT_MAGENTA" || fatal "Enter: no Idle wait after the analysis"
@@ -217,7 +218,7 @@ case "$case_name" in
     wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
     keys q
     wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no goodbye flag"
-    pixel_is 267 220 "$BLUE" || fail "goodbye: the flag's cross is $(frame_pixel 267 220)"
+    wait_for_screen 5 pixel_is 267 220 "$BLUE" || fail "goodbye: the flag's cross is $(frame_pixel 267 220)"
     keys x
     # The news screen and the exit tune, then the program ends by itself.
     wait_for_exit 20 || fatal "the program did not end after the goodbye"
