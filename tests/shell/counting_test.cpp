@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
+#include "tests/support/listening_backend.h"
 
 namespace {
 
@@ -95,28 +96,9 @@ TEST(CountingTune, TickIsOneShortStaccatoNoteInTheForeground) {
   }
 }
 
-// A machine that keeps what the speaker is given: notes and rests.
-class ListeningBackend : public platform::Backend, public platform::SoundSink {
- public:
-  void attach(platform::Screen&, platform::KeyboardState&) override {}
-  double now() override { return 0; }
-  platform::WallTime wallTime() override { return {}; }
-  void sleepUntil(double) override {}
-  void waitForKey() override { throw platform::QuitRequested{}; }
-  void pollFrame() override {}
-  void peek() override {}
-  platform::SoundSink& sound() override { return *this; }
-  void enqueue(const platform::SoundEntry& entry) override {
-    (entry.frequencyHz > 0 ? notes : rests) += 1;
-  }
-  std::size_t pending() override { return 0; }
-  void waitUntilPendingBelow(std::size_t) override {}
-  int notes = 0, rests = 0;
-};
-
 TEST(CountStep, TickWithSoundsOnThenAlwaysThePause) {
   for (const bool sounds : {true, false}) {
-    ListeningBackend backend;
+    support::ListeningBackend backend;
     platform::Machine machine(backend);
     shell::Settings settings;
     settings.sounds = sounds;
@@ -125,25 +107,25 @@ TEST(CountStep, TickWithSoundsOnThenAlwaysThePause) {
     settings.sounds = !sounds;
     step();
     step();
-    EXPECT_EQ(backend.notes, sounds ? 2 : 0);
+    EXPECT_EQ(backend.notes(), sounds ? 2 : 0);
     // The tick's staccato rest and the pause's seven sixty-fourths, each step.
-    EXPECT_EQ(backend.rests, 2 * ((sounds ? 1 : 0) + 7));
+    EXPECT_EQ(backend.rests(), 2 * ((sounds ? 1 : 0) + 7));
   }
 }
 
 TEST(CountStep, TickAndPauseAlsoApart) {
   for (const bool sounds : {true, false}) {
-    ListeningBackend backend;
+    support::ListeningBackend backend;
     platform::Machine machine(backend);
     shell::Settings settings;
     settings.sounds = sounds;
     const shell::CountStep step(machine, kDiceShell, 12, settings);
     step.tick();
-    EXPECT_EQ(backend.notes, sounds ? 1 : 0);
-    EXPECT_EQ(backend.rests, sounds ? 1 : 0);
+    EXPECT_EQ(backend.notes(), sounds ? 1 : 0);
+    EXPECT_EQ(backend.rests(), sounds ? 1 : 0);
     step.pause();
-    EXPECT_EQ(backend.notes, sounds ? 1 : 0);
-    EXPECT_EQ(backend.rests, (sounds ? 1 : 0) + 7);
+    EXPECT_EQ(backend.notes(), sounds ? 1 : 0);
+    EXPECT_EQ(backend.rests(), (sounds ? 1 : 0) + 7);
   }
 }
 

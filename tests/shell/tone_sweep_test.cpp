@@ -9,36 +9,26 @@
 #include "platform/backend.h"
 #include "platform/random.h"
 #include "shell/remark.h"
+#include "tests/support/listening_backend.h"
 
 namespace {
 
-// A machine that only listens: every tone queued is kept.
-class ListeningBackend : public platform::Backend, public platform::SoundSink {
- public:
-  void attach(platform::Screen&, platform::KeyboardState&) override {}
-  double now() override { return 0; }
-  platform::WallTime wallTime() override { return {}; }
-  void sleepUntil(double) override {}
-  void waitForKey() override { throw platform::QuitRequested{}; }
-  void pollFrame() override {}
-  void peek() override {}
-  platform::SoundSink& sound() override { return *this; }
-  void enqueue(const platform::SoundEntry& entry) override {
-    if (entry.frequencyHz > 0) heardHz.push_back(static_cast<int>(entry.frequencyHz + 0.5));
-    if (entry.frequencyHz > 0) heardSeconds.push_back(entry.durationSeconds);
-  }
-  std::size_t pending() override { return 0; }
-  void waitUntilPendingBelow(std::size_t) override {}
-
-  std::vector<int> heardHz;
-  std::vector<double> heardSeconds;
-};
+// The tones the machine heard, its rests left out.
+std::vector<platform::SoundEntry> tonesOf(const support::ListeningBackend& backend) {
+  std::vector<platform::SoundEntry> tones;
+  for (const platform::SoundEntry& entry : backend.heard)
+    if (entry.frequencyHz > 0) tones.push_back(entry);
+  return tones;
+}
 
 std::vector<int> sweepOf(const shell::ToneSweep& sweep, const shell::Settings& settings = {}) {
-  ListeningBackend backend;
+  support::ListeningBackend backend;
   platform::Machine machine(backend);
   shell::playSweep(machine, settings, sweep);
-  return backend.heardHz;
+  std::vector<int> heardHz;
+  for (const platform::SoundEntry& tone : tonesOf(backend))
+    heardHz.push_back(static_cast<int>(tone.frequencyHz + 0.5));
+  return heardHz;
 }
 
 TEST(ToneSweep, UpAndDownWhileNotBeyondTheLast) {
@@ -53,11 +43,12 @@ TEST(ToneSweep, EachToneLastsItsFrequencyOverTheDivisorOrTheFixedTicks) {
   for (const auto& [sweep, seconds] :
        {std::pair{shell::ToneSweep{1000, 1000, 1, 1000.0}, 1.0 / 18.2},
         std::pair{shell::ToneSweep{400, 400, 50, 0.0, 0.1}, 0.1 / 18.2}}) {
-    ListeningBackend backend;
+    support::ListeningBackend backend;
     platform::Machine machine(backend);
     shell::playSweep(machine, shell::Settings{}, sweep);
-    ASSERT_EQ(backend.heardSeconds.size(), 1u);
-    EXPECT_NEAR(backend.heardSeconds[0], seconds, 1e-3);
+    const std::vector<platform::SoundEntry> tones = tonesOf(backend);
+    ASSERT_EQ(tones.size(), 1u);
+    EXPECT_NEAR(tones[0].durationSeconds, seconds, 1e-3);
   }
 }
 
@@ -92,7 +83,7 @@ TEST(Remark, CentringRulesAndTheCarriedColourStep) {
   EXPECT_EQ(colours, (std::vector<int>{0, 8, 5, 13, 15, 13, 1, 8, 0, 0}));
 
   // A remark is one of the texts, drawn with one random number.
-  ListeningBackend backend;
+  support::ListeningBackend backend;
   platform::Machine machine(backend);
   machine.seed(3);
   platform::Random random(3);
