@@ -36,6 +36,30 @@ audio_sounded() {
 
 BACKGROUND_32=550000 BACKGROUND_8=000055
 
+# From the result screen of a ten-best game: a key, the short name "matti"
+# (its prompt ends at column $1), the end menu, "q" and the farewell flag.
+name_entry_to_flag() {
+  keys x
+  wait_for_screen 5 cells_show 12 21 "$1" "$WHITE" || fatal "no name entry after the result"
+  xdotool type --delay 60 "matti"
+  wait_for_screen 5 cells_show 12 36 40 "$LIGHT_RED" || fail "name entry: the name is not light red"
+  keys Return
+  wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
+  keys q
+  wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no farewell flag"
+  wait_for_screen 5 pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
+}
+
+# The ten-best list $1 of ten lines with MATTI first, and one log record.
+ten_best_and_log_written() {
+  local list_lines log_lines
+  list_lines=$(tr -cd '\n' <"$play/$1" | wc -c)
+  [[ "$list_lines" == 10 ]] || fail "$1 has $list_lines lines, expected 10"
+  head -c 5 "$play/$1" | grep -qx "MATTI" || fail "$1 does not start with MATTI"
+  log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
+  [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+}
+
 case "$case_name" in
   tumpa)
     start_xvfb
@@ -159,26 +183,14 @@ case "$case_name" in
     # "q" ends the game at the wait after the turn, or at "TRIPLAATKO ?".
     keys q
     wait_for_screen 20 cells_show 8 21 38 "$YELLOW" "$BACKGROUND_32" || fatal "q: no result screen"
-    keys x
-    wait_for_screen 5 cells_show 12 21 35 "$WHITE" || fatal "no name entry after the result"
-    xdotool type --delay 60 "matti"
-    wait_for_screen 5 cells_show 12 36 40 "$LIGHT_RED" || fail "name entry: the name is not light red"
-    keys Return
-    wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
-    keys q
-    wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no farewell flag"
-    pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
+    name_entry_to_flag 35
     pixel_is 600 30 "$BACKGROUND_8" || fail "farewell: the background is $(frame_pixel 600 30)"
     keys x
     wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
     keys x
     wait_for_exit 10 || fatal "the program did not end after the news screen"
     [[ "$exit_status" == 0 ]] || fail "exit status $exit_status, expected 0"
-    list_lines=$(tr -cd '\n' <"$play/tarenk2.lst" | wc -c)
-    [[ "$list_lines" == 10 ]] || fail "tarenk2.lst has $list_lines lines, expected 10"
-    head -c 5 "$play/tarenk2.lst" | grep -qx "MATTI" || fail "tarenk2.lst does not start with MATTI"
-    log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
-    [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+    ten_best_and_log_written tarenk2.lst
     audio_sounded || fail "the audio output stayed silent"
     ;;
   tarno3)
@@ -210,24 +222,12 @@ case "$case_name" in
     # after the computer's turn: its double-ups may take many seconds.
     keys q
     wait_for_screen 50 cells_show 8 31 47 "$YELLOW" "$BACKGROUND_32" || fatal "q: no end screen"
-    keys x
-    wait_for_screen 5 cells_show 12 21 31 "$WHITE" || fatal "no name entry after the end screen"
-    xdotool type --delay 60 "matti"
-    wait_for_screen 5 cells_show 12 36 40 "$LIGHT_RED" || fail "name entry: the name is not light red"
-    keys Return
-    wait_for_screen 5 cells_show 21 20 45 "$LIGHT_CYAN" || fatal "no end menu after the name"
-    keys q
-    wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q at the end menu: no goodbye flag"
-    wait_for_screen 5 pixel_is 267 220 "$BLUE" || fail "goodbye: the flag's cross is $(frame_pixel 267 220)"
+    name_entry_to_flag 31
     keys x
     # The news screen and the exit tune, then the program ends by itself.
     wait_for_exit 20 || fatal "the program did not end after the goodbye"
     [[ "$exit_status" == 0 ]] || fail "exit status $exit_status, expected 0"
-    list_lines=$(tr -cd '\n' <"$play/tarenk3.lst" | wc -c)
-    [[ "$list_lines" == 10 ]] || fail "tarenk3.lst has $list_lines lines, expected 10"
-    head -c 5 "$play/tarenk3.lst" | grep -qx "MATTI" || fail "tarenk3.lst does not start with MATTI"
-    log_lines=$(tr -cd '\n' <"$play/rek.lst" 2>/dev/null | wc -c)
-    [[ "$log_lines" == 1 ]] || fail "rek.lst has $log_lines lines, expected 1"
+    ten_best_and_log_written tarenk3.lst
     audio_sounded || fail "the audio output stayed silent"
     ;;
   kivo)
