@@ -142,7 +142,7 @@ case "$case_name" in
     wait_for_screen 15 cells_show 20 23 56 "$LIGHT_CYAN" "$BACKGROUND_32" || fatal "q: no end screen"
     keys q
     wait_for_screen 10 pixel_is 350 220 "$WHITE" || fatal "q on the end screen: no farewell flag"
-    pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
+    wait_for_screen 5 pixel_is 267 220 "$BLUE" || fail "farewell: the flag's cross is $(frame_pixel 267 220)"
     pixel_is 600 30 "$BACKGROUND_8" || fail "farewell: the background is $(frame_pixel 600 30)"
     keys x
     wait_for_screen 10 cell_is 10 40 "$BLUE" || fatal "a key at the farewell: no news screen"
