@@ -30,6 +30,26 @@ constexpr std::uint8_t kFillMark = 0x80;
 
 constexpr int kScreenWidth = Screen::kWidth;
 
+// The open run of a row marked a pixel at a time: from `px` on (right) or
+// ending just before `px` (left), as markRunRight and markRunLeft below.
+int markRightPixels(std::uint8_t* row, int px, std::uint8_t border, std::uint8_t colour,
+                    bool& differs) {
+  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px) {
+    differs = differs || row[px] != colour;
+    row[px] = kFillMark;
+  }
+  return px;
+}
+
+int markLeftPixels(std::uint8_t* row, int px, std::uint8_t border, std::uint8_t colour,
+                   bool& differs) {
+  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px) {
+    differs = differs || row[px - 1] != colour;
+    row[px - 1] = kFillMark;
+  }
+  return px;
+}
+
 // The runs of open pixels of a row for the flood fill: not the border and
 // not marked. markRunRight marks the open run from `from` on and gives the
 // first pixel after it that is not open (kWidth at the end of the row);
@@ -63,11 +83,7 @@ int markRunRight(std::uint8_t* row, int from, std::uint8_t border, std::uint8_t 
     differs = differs || painted != 0xFFFF;
     _mm_storeu_si128(at, marks);
   }
-  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px) {
-    differs = differs || row[px] != colour;
-    row[px] = kFillMark;
-  }
-  return px;
+  return markRightPixels(row, px, border, colour, differs);
 }
 
 int markRunLeft(std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
@@ -94,31 +110,17 @@ int markRunLeft(std::uint8_t* row, int to, std::uint8_t border, std::uint8_t col
     differs = differs || painted != 0xFFFF;
     _mm_storeu_si128(at, marks);
   }
-  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px) {
-    differs = differs || row[px - 1] != colour;
-    row[px - 1] = kFillMark;
-  }
-  return px;
+  return markLeftPixels(row, px, border, colour, differs);
 }
 #else
 int markRunRight(std::uint8_t* row, int from, std::uint8_t border, std::uint8_t colour,
                  bool& differs) {
-  int px = from;
-  for (; px < kScreenWidth && row[px] != border && row[px] < kFillMark; ++px) {
-    differs = differs || row[px] != colour;
-    row[px] = kFillMark;
-  }
-  return px;
+  return markRightPixels(row, from, border, colour, differs);
 }
 
 int markRunLeft(std::uint8_t* row, int to, std::uint8_t border, std::uint8_t colour,
                 bool& differs) {
-  int px = to;
-  for (; px > 0 && row[px - 1] != border && row[px - 1] < kFillMark; --px) {
-    differs = differs || row[px - 1] != colour;
-    row[px - 1] = kFillMark;
-  }
-  return px;
+  return markLeftPixels(row, to, border, colour, differs);
 }
 #endif
 
