@@ -48,9 +48,8 @@ TEST(LauncherMenu, ShowsTheGamesTheirLinesAndTheBestResult) {
   EXPECT_EQ(run.text(6, 25, 26), "Paras tulos: MATTI  125 mk");
   EXPECT_EQ(run.colour(6, 25), "1A");  // light green on blue
   for (const auto& [game, row] : {std::pair{"tarno2", 9}, {"tarno3", 12}, {"kivo", 18}}) {
-    if (!built(game)) {
-      EXPECT_EQ(run.text(row, 25, 17), "(ei vielä valmis)"_cp) << game;
-    }
+    // Only a game not built says so.
+    EXPECT_EQ(run.text(row, 25, 17) == "(ei vielä valmis)"_cp, !built(game)) << game;
   }
   EXPECT_EQ(run.text(21, 17, 40), "[1]-[5] tai nuolet ja [←] aloittaa pelin"_cp);
 }
