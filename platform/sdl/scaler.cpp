@@ -82,31 +82,56 @@ PixelRect SharpScaler::reach(const PixelRect& changed) const {
   return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// Each source row needed is widened once into a row of the target's width;
+// a target row is then a copy of one widened row, or two of them blended.
 void SharpScaler::draw(const std::uint8_t* frame, const std::array<std::uint32_t, 16>& palette,
-                       const PixelRect& area, std::uint32_t* target, int pitchPixels) const {
+                       const PixelRect& area, std::uint32_t* target, int pitchPixels) {
   const int lastColumn = sourceWidth_ - 1, lastRow = sourceHeight_ - 1;
+  const int left = std::max(area.x, 0);
   const int right = std::min(area.x + area.w, targetWidth_);
   const int bottom = std::min(area.y + area.h, targetHeight_);
-  for (int y = std::max(area.y, 0); y < bottom; ++y) {
-    const Step& row = rows_[static_cast<std::size_t>(y)];
-    const std::uint8_t* upper = frame + static_cast<std::ptrdiff_t>(row.first) * sourceWidth_;
-    const std::uint8_t* lower =
-        row.weight > 0 && row.first < lastRow ? upper + sourceWidth_ : upper;
-    std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-    for (int x = std::max(area.x, 0); x < right; ++x) {
+  if (left >= right) return;
+  const auto width = static_cast<std::size_t>(right - left);
+  if (widened_[0].size() < width) {
+    widened_[0].resize(width);
+    widened_[1].resize(width);
+  }
+  int widenedRow[2] = {-1, -1};
+  // The widened copy of source row `source`, made when it is not at hand.
+  // Rows are asked for top to bottom, two at most at a time: the one not
+  // asked for last is the one replaced.
+  int lastSlot = 0;
+  const auto widen = [&](int source) -> const std::uint32_t* {
+    for (int slot = 0; slot < 2; ++slot) {
+      if (widenedRow[slot] == source) {
+        lastSlot = slot;
+        return widened_[static_cast<std::size_t>(slot)].data();
+      }
+    }
+    const int slot = 1 - lastSlot;
+    lastSlot = slot;
+    widenedRow[slot] = source;
+    std::uint32_t* out = widened_[static_cast<std::size_t>(slot)].data();
+    const std::uint8_t* line = frame + static_cast<std::ptrdiff_t>(source) * sourceWidth_;
+    for (int x = left; x < right; ++x) {
       const Step& column = columns_[static_cast<std::size_t>(x)];
       const int a = column.first;
       const int b = column.weight > 0 && a < lastColumn ? a + 1 : a;
-      const std::uint32_t top =
-          blend(palette[upper[a] & 15], palette[upper[b] & 15], column.weight);
-      if (lower == upper) {
-        out[x] = top;
-        continue;
-      }
-      const std::uint32_t low =
-          blend(palette[lower[a] & 15], palette[lower[b] & 15], column.weight);
-      out[x] = blend(top, low, row.weight);
+      out[x - left] = blend(palette[line[a] & 15], palette[line[b] & 15], column.weight);
     }
+    return out;
+  };
+  for (int y = std::max(area.y, 0); y < bottom; ++y) {
+    const Step& row = rows_[static_cast<std::size_t>(y)];
+    const bool blended = row.weight > 0 && row.first < lastRow;
+    std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitchPixels + left;
+    const std::uint32_t* upper = widen(row.first);
+    if (!blended) {
+      std::copy(upper, upper + width, out);
+      continue;
+    }
+    const std::uint32_t* lower = widen(row.first + 1);
+    for (std::size_t x = 0; x < width; ++x) out[x] = blend(upper[x], lower[x], row.weight);
   }
 }
 

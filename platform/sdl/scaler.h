@@ -33,7 +33,7 @@ class SharpScaler {
   // blended each on its own, so any byte order of the channels works), into
   // `target` (the picture's top-left pixel, `pitchPixels` apart from row to row).
   void draw(const std::uint8_t* frame, const std::array<std::uint32_t, 16>& palette,
-            const PixelRect& area, std::uint32_t* target, int pitchPixels) const;
+            const PixelRect& area, std::uint32_t* target, int pitchPixels);
 
  private:
   // For each target column (row): the first of the two source columns (rows)
@@ -47,6 +47,9 @@ class SharpScaler {
   int sourceWidth_ = 0, sourceHeight_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   std::vector<Step> columns_, rows_;
+  // Source rows widened to the target's width (kept between draws only for
+  // their memory).
+  std::array<std::vector<std::uint32_t>, 2> widened_;
 };
 
 }  // namespace platform
