@@ -269,17 +269,20 @@ std::int64_t SdlAudioSink::samplePosition(double seconds) const {
   return std::llround(std::clamp(position, -1e18, 1e18));  // absurd lengths stay in range
 }
 
-// While the queue is idle: make sure an entry starting at `start` lands a
-// little ahead of what the callback has produced (the device clock and the
-// steady clock drift apart slowly; a stalled device stops producing). The
-// schedule is tied again at that very start, so an entry that follows on keeps
-// its whole length and the waits keep their time.
-void SdlAudioSink::keepAhead(double start, bool parked) {
+// While the callback has nothing to play: make sure an entry starting at `start`
+// lands a little ahead of what the callback has produced (the device clock
+// and the steady clock drift apart slowly; a stalled device stops producing).
+// The schedule is tied again at that very start, so an entry that follows on
+// keeps its whole length and the waits keep their time; an entry that starts
+// after rests still to come is tied at `time`, now, so that the rests keep
+// their length before it.
+void SdlAudioSink::keepAhead(double start, double time, bool parked) {
+  const double at = std::min(start, time);
   const double rendered = static_cast<double>(renderedSamples());
-  const double lead = anchorSample_ + (start - anchorSeconds_) * device_->sampleRate - rendered;
+  const double lead = anchorSample_ + (at - anchorSeconds_) * device_->sampleRate - rendered;
   if (!parked && anchored_ && lead >= kLowestLeadSamples && lead <= kHighestLeadSamples) return;
   anchored_ = true;
-  anchorSeconds_ = start;
+  anchorSeconds_ = at;
   // A parked callback plays the entry from the first sample of the buffer
   // it holds; one producing a buffer now plays it in the next.
   double target = rendered;
@@ -294,16 +297,26 @@ void SdlAudioSink::enqueue(const SoundEntry& entry) {
   dropFinished(time);
   double start = time;
   if (queueEnd_ >= 0.0 && queueEnd_ + kFollowOnSeconds >= time) start = queueEnd_;
-  Device& d = *device_;
-  // After an idle queue the callback may be parked: it is woken, and the
-  // schedule tied to it again, under the lock it parks with.
-  std::unique_lock<std::mutex> parking(d.parkMutex, std::defer_lock);
-  if (endTimes_.empty()) {
-    parking.lock();
-    keepAhead(start, d.parked);
-  }
   queueEnd_ = start + std::max(entry.durationSeconds, 0.0);
   endTimes_.push_back(queueEnd_);
+  // A rest that starts within the half second after sound (in which the
+  // callback never parks) is played by the callback as a part of the tune,
+  // so that the next note keeps its place to the sample. A rest away from
+  // any sound only keeps its time: a loop paced by rests lets the callback
+  // park as silence does.
+  const bool rest = !(entry.frequencyHz > 0.0);
+  if (rest && start > soundEnd_ + kQuietBeforeParkSeconds) return;
+
+  Device& d = *device_;
+  // With nothing left to play the callback may be parked: it is woken, and
+  // the schedule tied to it again, under the lock it parks with.
+  std::unique_lock<std::mutex> parking(d.parkMutex, std::defer_lock);
+  if (playedEnd_ <= time) {
+    parking.lock();
+    keepAhead(start, time, d.parked);
+  }
+  playedEnd_ = queueEnd_;
+  if (!rest) soundEnd_ = queueEnd_;
 
   const std::uint64_t at = d.written.load(std::memory_order_relaxed);
   // Only a stalled device lets the ring fill up: the entry is then not heard,

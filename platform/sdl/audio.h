@@ -66,12 +66,14 @@ class SdlAudioSink final : public SoundSink {
   void dropFinished(double now);
   // Where on the callback's sample count a time of the queue's clock falls.
   std::int64_t samplePosition(double seconds) const;
-  void keepAhead(double start, bool parked);
+  void keepAhead(double start, double time, bool parked);
 
   std::unique_ptr<Device> device_;
   std::function<void(double)> idleWait_;
   std::deque<double> endTimes_;  // end of each unfinished entry, on now()
   double queueEnd_ = -1.0;
+  double playedEnd_ = -1.0;  // the end of the last entry given to the callback
+  double soundEnd_ = -1e9;   // the end of the last entry that is not a rest
   bool anchored_ = false;
   double anchorSeconds_ = 0.0;
   double anchorSample_ = 0.0;

@@ -18,14 +18,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TEST(SdlAudioPark, AQuietSpeakerParksAndTheNextNoteStartsAtOnce) {
-  const std::string path = testing::TempDir() + "varkon-park-" + std::to_string(getpid()) + ".raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "11", 1);
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio(nullptr);
-  ASSERT_NE(sink, nullptr) << SDL_GetError();
+// The sound card is SDL's disk driver, a little slower than real time as a
+// card never runs ahead of the clock by much; its file is removed at the end.
+class SdlAudioPark : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "11", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    sink = platform::openSdlAudio(nullptr);
+    ASSERT_NE(sink, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    sink.reset();
+    SDL_Quit();
+    std::remove(path_.c_str());
+  }
+  std::unique_ptr<platform::SdlAudioSink> sink;
+
+ private:
+  std::string path_ = testing::TempDir() + "varkon-park-" + std::to_string(getpid()) + ".raw";
+};
+
+TEST_F(SdlAudioPark, AQuietSpeakerParksAndTheNextNoteStartsAtOnce) {
   {
     platform::Speaker speaker(*sink);
     EXPECT_TRUE(speaker.tone(440, 1.82));  // 0.1 s, waited for
@@ -55,9 +71,41 @@ TEST(SdlAudioPark, AQuietSpeakerParksAndTheNextNoteStartsAtOnce) {
     EXPECT_LT(handedMs, 200.0);
     EXPECT_TRUE(speaker.play("mfp64"));
   }
-  sink.reset();
-  SDL_Quit();
-  std::remove(path.c_str());
+}
+
+// A loop paced by rests (a title screen's "mft60p64." each pass): the rests
+// keep their time, and once they are away from any sound the callback parks
+// as it does in silence; a note after them still starts at once.
+TEST_F(SdlAudioPark, RestsAwayFromSoundKeepTheirTimeAndLetItPark) {
+  {
+    platform::Speaker speaker(*sink);
+    EXPECT_TRUE(speaker.tone(440, 1.82));  // 0.1 s, waited for
+    const auto loopStart = Clock::now();
+    // The rests of the first half second after the tone are the tune's, then
+    // comes the half second of settled silence before the callback parks.
+    std::int64_t renderedWhenParked = -1;
+    Clock::time_point parkedMark{};
+    for (int pass = 0; pass < 24; ++pass) {
+      EXPECT_TRUE(speaker.play("mft60p64."));  // 3/32 s
+      if (pass == 15) {
+        EXPECT_GE(sink->parks(), 1u);
+        renderedWhenParked = sink->renderedSamples();
+        parkedMark = Clock::now();
+      }
+    }
+    const double loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
+    EXPECT_NEAR(loopSeconds, 24 * 3.0 / 32.0, 0.05);
+    ASSERT_GT(std::chrono::duration<double>(Clock::now() - parkedMark).count(), 0.7);
+    // Eight passes, three quarters of a second: at most the buffer of one
+    // timed-out park.
+    EXPECT_LE(sink->renderedSamples() - renderedWhenParked, 2 * 512);
+
+    const std::int64_t held = sink->renderedSamples();
+    EXPECT_TRUE(speaker.play("mb"));
+    EXPECT_TRUE(speaker.tone(523, 1.0));
+    EXPECT_LE(sink->lastFirstSample() - held, 512);
+    EXPECT_TRUE(speaker.play("mfp64"));
+  }
 }
 
 }  // namespace
