@@ -19,6 +19,7 @@
 
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaler.h"
+#include "platform/sdl/x11_wait.h"
 #include "platform/virtual_sound.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -112,6 +113,11 @@ constexpr double kBlinkPhaseSeconds = 16.0 / 70.0;
 // A wait wakes up at least this often: a quit signal cuts the event wait
 // short at once, and should it not, it is noticed by then.
 constexpr int kLongestSleepMs = 500;
+// After anything has come from the host, SDL is asked again at every wake
+// (at least once a frame) for this long, whatever the connection shows: an
+// input method answers on a bus of its own, and SDL finishes a change of
+// focus a little later by its own clock.
+constexpr double kActivitySeconds = 0.5;
 // The frame is shown as a 640x480-proportioned picture.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 
@@ -129,9 +135,7 @@ class SdlBackend final : public Backend {
     keyboard_ = &keyboard;
     redrawNeeded_ = true;  // another screen may have been shown meanwhile
   }
-  double now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double now() override { return elapsed(); }
   WallTime wallTime() override;
   void sleepUntil(double deadline) override;
   void waitForKey() override;
@@ -144,13 +148,28 @@ class SdlBackend final : public Backend {
  private:
   // Gathers what the host has sent and handles it; never waits.
   void pumpEvents();
+  // As pumpEvents, but on an X connection only when something may have
+  // come (a look at the connection is far cheaper than SDL's pump).
+  void lookAtHost();
+  // Sleeps until the host sends something or `seconds` have passed, and
+  // gathers what came: on the X connection itself where there is one,
+  // otherwise in SDL's event wait.
+  void sleepForEvents(double seconds, bool mayEndLate);
+  double elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  bool recentlyActive() const { return elapsed() - lastActivity_ < kActivitySeconds; }
   // Handles the events SDL has queued already, without asking the host.
   void takeQueuedEvents();
   void handleEvent(const SDL_Event& event);
   // Pumps events until `done()` holds or the clock reaches `deadline`,
-  // sleeping in the event wait in between.
+  // sleeping for events in between. On the X connection a sleep ends on
+  // time. SDL's event wait times whole milliseconds: a wait that may end up
+  // to a millisecond late (a frame of a polling loop) sleeps there once,
+  // rounded up; the others end on time, with a short sleep after the event
+  // wait for the part of a millisecond it cannot time.
   template <typename Done>
-  void waitUntil(double deadline, Done done);
+  void waitUntil(double deadline, Done done, bool mayEndLate = false);
   bool keyAvailable() const {
     return !keyboard_->buffer.empty() || (keyboard_->arrowEvents && !keyboard_->arrowQueue.empty());
   }
@@ -163,7 +182,12 @@ class SdlBackend final : public Backend {
   double nextBlinkChange(double t) const {
     return (std::floor(t / kBlinkPhaseSeconds) + 1.0) * kBlinkPhaseSeconds;
   }
-  void presentIfDue(bool limitToFrameRate);
+  // Presents the screen when it differs from what was presented last. A
+  // wait presents at once; an incidental look (`onlyAfterAFrame`) only a
+  // change that has stayed unshown for a frame since a look first saw it:
+  // a busy animation is still seen sixty times a second, and a picture taken
+  // apart and drawn again before the next wait is shown once, whole.
+  void presentIfDue(bool onlyAfterAFrame);
   void present(bool blinkOn);
   // Brings frame_ up to the screen, rendering again only the text rows that
   // changed since the last time.
@@ -205,9 +229,14 @@ class SdlBackend final : public Backend {
   std::uint64_t presentedVersion_ = 0;
   bool presentedBlinkOn_ = true;
   bool redrawNeeded_ = true;
-  double lastPresent_ = -1.0;
+  double changeSeen_ = -1.0;  // when a look first saw the change not yet shown; -1: none
   bool quitRequested_ = false;
   bool waitedSinceLastPoll_ = false;
+  std::unique_ptr<X11Connection> x11_;  // none: the window is not on X
+  // SDL has talked to the X server since it was last pumped (a present, a
+  // switch to full screen): Xlib may hold events it read meanwhile.
+  bool pumpBeforeSleep_ = true;
+  double lastActivity_ = 0.0;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of full screen
 };
 
@@ -305,6 +334,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     return false;
   }
   stats_.software = toSurface_ || !sharpBilinear_;
+  x11_ = X11Connection::of(window_);
   SDL_StartTextInput();
   installQuitHandlers();
 
@@ -345,15 +375,30 @@ WallTime SdlBackend::wallTime() {
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
+  lastActivity_ = now();
   switch (event.type) {
     case SDL_QUIT:
       quitRequested_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.reset();
-      redrawNeeded_ = true;
-      return;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quitRequested_ = true;
+          return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keys_.reset();
+          return;
+        // The window's pixels stay as they are.
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_ENTER:
+        case SDL_WINDOWEVENT_LEAVE:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_TAKE_FOCUS:
+          return;
+        default:
+          redrawNeeded_ = true;  // shown, exposed, resized, restored...
+          return;
+      }
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       redrawNeeded_ = true;
@@ -367,12 +412,49 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
     if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redrawNeeded_ = true;
+    pumpBeforeSleep_ = true;
   }
 }
 
 void SdlBackend::pumpEvents() {
+  pumpBeforeSleep_ = false;
   SDL_PumpEvents();
   takeQueuedEvents();
+}
+
+void SdlBackend::lookAtHost() {
+  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || x11_->hasQueuedEvents() ||
+      x11_->waitReadable(0.0)) {
+    pumpEvents();
+    return;
+  }
+  checkQuit();
+}
+
+void SdlBackend::sleepForEvents(double seconds, bool mayEndLate) {
+  seconds = std::min(seconds, kLongestSleepMs / 1000.0);
+  if (x11_) {
+    if (pumpBeforeSleep_ || x11_->hasQueuedEvents()) {
+      pumpEvents();
+      return;  // what came is looked at before sleeping
+    }
+    const bool active = recentlyActive();
+    if (active) seconds = std::min(seconds, kFrameSeconds);
+    if (x11_->waitReadable(seconds) || active) pumpEvents();
+    return;
+  }
+  if (seconds < 0.001 && !mayEndLate) {
+    // Less than the event wait can time: the host has just been asked.
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return;
+  }
+  const double milliseconds =
+      mayEndLate ? std::ceil(seconds * 1000.0) : std::floor(seconds * 1000.0);
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) {
+    handleEvent(event);
+    takeQueuedEvents();
+  }
 }
 
 void SdlBackend::takeQueuedEvents() {
@@ -384,9 +466,9 @@ void SdlBackend::takeQueuedEvents() {
 }
 
 template <typename Done>
-void SdlBackend::waitUntil(double deadline, Done done) {
+void SdlBackend::waitUntil(double deadline, Done done, bool mayEndLate) {
   // The event wait gathers what the host has sent before it sleeps, so the
-  // loop pumps only there: an idle frame costs two looks at the X connection.
+  // loop looks at the host only there.
   bool looked = false;
   for (;;) {
     checkQuit();
@@ -395,26 +477,14 @@ void SdlBackend::waitUntil(double deadline, Done done) {
     const double t = now();
     if (t >= deadline) {
       // A wait that is over at once still keeps the window alive.
-      if (!looked) pumpEvents();
+      if (!looked) lookAtHost();
       return;
     }
     looked = true;
     double wake = deadline;
     if (screen_ != nullptr && screen_->hasBlinkingCells())
       wake = std::min(wake, nextBlinkChange(t));
-    const double remaining = wake - t;
-    if (remaining < 0.001) {
-      // Less than the event wait can time: the host has just been asked.
-      std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
-      continue;
-    }
-    const int timeoutMs =
-        static_cast<int>(std::min<double>(kLongestSleepMs, std::floor(remaining * 1000.0)));
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
-      handleEvent(event);
-      takeQueuedEvents();
-    }
+    sleepForEvents(wake - t, mayEndLate);
   }
 }
 
@@ -430,38 +500,44 @@ void SdlBackend::waitForKey() {
 
 void SdlBackend::pollFrame() {
   if (waitedSinceLastPoll_) {
-    pumpEvents();
+    lookAtHost();
     presentIfDue(false);
   } else {
     // A key typed meanwhile ends the frame's sleep early.
     const std::size_t keys = keyboard_->buffer.size();
     const std::size_t arrows = keyboard_->arrowQueue.size();
     const double nextFrame = (std::floor(now() / kFrameSeconds) + 1.0) * kFrameSeconds;
-    waitUntil(nextFrame, [this, keys, arrows] {
-      return keyboard_->buffer.size() > keys || keyboard_->arrowQueue.size() > arrows;
-    });
+    waitUntil(
+        nextFrame,
+        [this, keys, arrows] {
+          return keyboard_->buffer.size() > keys || keyboard_->arrowQueue.size() > arrows;
+        },
+        true);
   }
   waitedSinceLastPoll_ = false;
 }
 
 void SdlBackend::peek() {
-  pumpEvents();
+  lookAtHost();
   presentIfDue(true);
 }
 
-void SdlBackend::presentIfDue(bool limitToFrameRate) {
+void SdlBackend::presentIfDue(bool onlyAfterAFrame) {
   if (screen_ == nullptr) return;
   const double t = now();
   const bool blinkOn = screen_->hasBlinkingCells() ? blinkVisible(t) : true;
   if (!redrawNeeded_ && screen_->version() == presentedVersion_ && blinkOn == presentedBlinkOn_) {
     return;
   }
-  if (limitToFrameRate && t - lastPresent_ < kFrameSeconds) return;
+  if (onlyAfterAFrame) {
+    if (changeSeen_ < 0.0) changeSeen_ = t;
+    if (t - changeSeen_ < kFrameSeconds) return;
+  }
   present(blinkOn);
   presentedVersion_ = screen_->version();
   presentedBlinkOn_ = blinkOn;
   redrawNeeded_ = false;
-  lastPresent_ = t;
+  changeSeen_ = -1.0;
 }
 
 bool SdlBackend::openRenderer(bool accelerated) {
@@ -568,6 +644,9 @@ void SdlBackend::renderFrame(bool blinkOn) {
 }
 
 void SdlBackend::present(bool blinkOn) {
+  // The window has just been shown: the events of its showing are taken
+  // first, so that their redraw is this very present and not a second one.
+  if (!shownValid_) pumpEvents();
   renderFrame(blinkOn);
   const std::array<std::uint32_t, 16> rgb = screen_->paletteRgb();
   const bool whole = redrawNeeded_ || !shownValid_ || rgb != shownRgb_;
@@ -585,6 +664,7 @@ void SdlBackend::present(bool blinkOn) {
   shown_ = frame_;
   shownRgb_ = rgb;
   shownValid_ = true;
+  pumpBeforeSleep_ = true;
   ++stats_.presents;
 }
 

@@ -89,6 +89,45 @@ TEST(SdlWindow, AFrameEqualToThePictureShownIsNotPresentedAgain) {
   EXPECT_TRUE(window.stats().software);  // no graphics processor is used here
 }
 
+// A card moved by erasing it, looking at the keyboard and drawing it again
+// further on, then waiting: each move is presented once, whole, and never
+// the erased picture in between. An animation that only looks at the
+// keyboard, never waiting, is still shown about once a frame.
+TEST(SdlWindow, EachChangeIsPresentedOnceAndABusyAnimationIsStillSeen) {
+  Window window(960, 720);
+  ASSERT_TRUE(window.machine);
+  platform::Machine& machine = *window.machine;
+  Screen& screen = machine.screen();
+  screen.print(1, 1, "TITLE", 15, 1);
+  for (int i = 0; i < 20; ++i) {  // the window's own first events pass
+    const std::uint64_t before = window.stats().presents;
+    window.show();
+    window.show();
+    if (window.stats().presents == before) break;
+  }
+  const std::uint64_t start = window.stats().presents;
+  for (int move = 0; move < 8; ++move) {
+    screen.print(10, 10 + 4 * move, "    ", 7, 7);
+    machine.inkey();
+    screen.print(10, 14 + 4 * move, "\xdb\xdb\xdb\xdb", 4, 7);
+    machine.pause(0.05);
+  }
+  EXPECT_EQ(window.stats().presents, start + 8);
+
+  const std::uint64_t busyStart = window.stats().presents;
+  const double from = window.backend->now();
+  int changes = 0;
+  while (window.backend->now() - from < 0.25) {
+    screen.print(12, 1 + changes % 70, "*", 1 + changes / 70 % 15, 0);
+    ++changes;
+    machine.inkey();
+  }
+  const std::uint64_t busyPresents = window.stats().presents - busyStart;
+  EXPECT_GT(changes, 100);
+  EXPECT_GE(busyPresents, 8u);  // a quarter of a second at sixty frames a second: 15
+  EXPECT_LE(busyPresents, 16u);
+}
+
 // Frame columns in white and black by turns, shown in 4:3 windows whose
 // width is no whole multiple of 640 (1000 wide: each column 1.5625 screen
 // pixels). Every screen pixel is a blend of at most two neighbouring
