@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
+#include "platform/sdl/host_settings.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaler.h"
 #include "platform/sdl/x11_wait.h"
@@ -72,6 +74,22 @@ class LibraryAllocations {
 bool envSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
+}
+
+// Xlib reads the keyboard's compose table of the locale (thousands of lines
+// in a UTF-8 locale: most of the time SDL takes to start) whenever a window
+// opens. It keeps what it read in a cache directory of the player's when it
+// is given one, and the next start reads that instead. A directory the
+// player has chosen is left as it is.
+void useComposeCache() {
+  if (envSet("XCOMPOSECACHE")) return;
+  const std::filesystem::path cache = xdgBaseDirectory("XDG_CACHE_HOME", ".cache");
+  if (cache.empty()) return;
+  const std::filesystem::path directory = cache / "casino-varkon" / "compose";
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) return;
+  setenv("XCOMPOSECACHE", directory.c_str(), 0);
 }
 
 // Whether the machine has a graphics processor to draw with (a render node
@@ -237,6 +255,7 @@ class SdlBackend final : public Backend {
   // switch to full screen): Xlib may hold events it read meanwhile.
   bool pumpBeforeSleep_ = true;
   double lastActivity_ = 0.0;
+  bool minimumSizeSet_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of full screen
 };
 
@@ -263,6 +282,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
     setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
   }
+  useComposeCache();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -318,7 +338,6 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
       SDL_FreeSurface(icon);
     }
   }
-  SDL_SetWindowMinimumSize(window_, 320, 240);
   // The window's own pixels, not through a texture of a renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool drawing = withRenderer && openRenderer(true);
@@ -666,6 +685,12 @@ void SdlBackend::present(bool blinkOn) {
   shownValid_ = true;
   pumpBeforeSleep_ = true;
   ++stats_.presents;
+  if (!minimumSizeSet_) {
+    // Only once the first picture is shown: on X this asks the server and
+    // the window manager again and again, and would hold up that picture.
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    minimumSizeSet_ = true;
+  }
 }
 
 void SdlBackend::presentToSurface(const std::array<std::uint32_t, 16>& rgb,
@@ -684,7 +709,15 @@ void SdlBackend::presentToSurface(const std::array<std::uint32_t, 16>& rgb,
     mapped[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(rgb[i] >> 16),
                            static_cast<Uint8>(rgb[i] >> 8), static_cast<Uint8>(rgb[i]));
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (whole || moved) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole || moved) {
+    // The black bars around the picture; the picture is drawn whole below.
+    const SDL_Rect bars[] = {
+        {0, 0, surface->w, target.y},
+        {0, target.y + target.h, surface->w, surface->h - target.y - target.h},
+        {0, target.y, target.x, target.h},
+        {target.x + target.w, target.y, surface->w - target.x - target.w, target.h}};
+    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
   auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
   scaler_.draw(frame_.data(), mapped, area, pixels + target.y * pitch + target.x, pitch);

@@ -25,8 +25,9 @@ need_tools() {
 make_work() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
   trap xlib_cleanup EXIT
-  # What a window remembers (its size, full screen) stays in the test's own place.
-  export XDG_CONFIG_HOME="$work/config"
+  # What a window remembers (its size, full screen) and Xlib's compose cache
+  # stay in the test's own place.
+  export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 }
 
 xlib_cleanup() {

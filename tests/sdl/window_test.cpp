@@ -3,9 +3,11 @@
 // window of a size that is no whole multiple of it.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ struct Window {
   explicit Window(int width, int height) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_CACHE_HOME", testing::TempDir().c_str(), 0);  // not the home's cache
     platform::SdlOptions options;
     options.windowTitle = "window_test";
     options.windowWidth = width;
@@ -64,6 +67,11 @@ TEST(SdlWindow, AFrameEqualToThePictureShownIsNotPresentedAgain) {
   }
   const platform::SdlPresentStats first = window.stats();
   EXPECT_GE(first.presents, 1u);
+  // Once something is shown the window keeps a least size.
+  int leastWidth = 0, leastHeight = 0;
+  SDL_GetWindowMinimumSize(theWindow(), &leastWidth, &leastHeight);
+  EXPECT_EQ(leastWidth, 320);
+  EXPECT_EQ(leastHeight, 240);
   // The same text written again over and over: nothing new to show.
   for (int i = 0; i < 20; ++i) {
     screen.print(1, 1, "TITLE", 15, 1);
@@ -126,6 +134,26 @@ TEST(SdlWindow, EachChangeIsPresentedOnceAndABusyAnimationIsStillSeen) {
   EXPECT_GT(changes, 100);
   EXPECT_GE(busyPresents, 8u);  // a quarter of a second at sixty frames a second: 15
   EXPECT_LE(busyPresents, 16u);
+}
+
+// Xlib is given a compose cache in the player's cache directory, unless the
+// player has chosen one.
+TEST(SdlWindow, XlibKeepsItsComposeTableInThePlayersCache) {
+  const std::string cache = testing::TempDir() + "varkon-cache-" + std::to_string(getpid());
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  unsetenv("XCOMPOSECACHE");
+  { Window window(640, 480); }
+  const char* given = std::getenv("XCOMPOSECACHE");
+  ASSERT_NE(given, nullptr);
+  EXPECT_EQ(std::string(given), cache + "/casino-varkon/compose");
+  EXPECT_TRUE(std::filesystem::is_directory(given));
+
+  setenv("XCOMPOSECACHE", "/the/players/own", 1);
+  { Window window(640, 480); }
+  EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/the/players/own");
+  unsetenv("XCOMPOSECACHE");
+  unsetenv("XDG_CACHE_HOME");
+  std::filesystem::remove_all(cache);
 }
 
 // Frame columns in white and black by turns, shown in 4:3 windows whose
