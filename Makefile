@@ -16,7 +16,7 @@ PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
               $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test build play test test-sanitize fuzz install uninstall bench clean
+.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
 
 all: build
 
@@ -25,6 +25,9 @@ deps:
 
 deps-test:
 	tools/install-deps.sh --test
+
+deps-bench:
+	tools/install-deps.sh --bench
 
 build: deps
 	cmake -S . -B build $(PLAY_CONFIG)
@@ -57,7 +60,7 @@ uninstall:
 	tools/uninstall.sh build/install_manifest.txt
 
 # Times and processor shares under Xvfb: run by hand on a quiet machine.
-bench: deps-test
+bench: deps-bench
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
 	tools/bench.sh build

@@ -37,14 +37,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 
 # The helpers, against the platform libraries of the build.
 helpers=$build/bench
 mkdir -p "$helpers"
 sdl_flags=$(pkg-config --cflags --libs sdl2)
 # shellcheck disable=SC2086 # the flags are words
-c++ -std=c++20 -O2 -o "$helpers/first_frame" "$root/tools/bench/first_frame.cpp" -lX11 || exit 1
+c++ -std=c++20 -O2 -o "$helpers/first_frame" "$root/tools/bench/first_frame.cpp" -lXdamage -lXext -lX11 || exit 1
 # shellcheck disable=SC2086
 c++ -std=c++20 -O2 -I"$root" -o "$helpers/key_tone" "$root/tools/bench/key_tone.cpp" \
   "$build/platform/libplatform_sdl.a" "$build/platform/libplatform.a" $sdl_flags -lX11 -ldl -pthread ||
@@ -125,16 +125,34 @@ result "tumpa title: processor / X server" "${tumpa_cpu} % / ${tumpa_x} %" "<= 1
 read -r wait_cpu wait_x < <(idle tarno1-idle "$tarno1" "key Return" "type testi" "key Return")
 result "blocking wait (tarno1 Idle): processor" "${wait_cpu} % / ${wait_x} %" "<= 0.1 %"
 
-frames=()
-resident=""
-dir=$(play_dir first-frame)
-for _ in $(seq 11); do
-  out=$(cd "$dir" && "$helpers/first_frame" tarno1 "$tarno1")
-  frames+=("$(awk '/first_frame_ms/ { print $2 }' <<<"$out")")
-  resident=$(awk '/resident_kb/ { print $2 }' <<<"$out")
-done
-median_frame=$(printf '%s\n' "${frames[@]}" | sort -n | sed -n 6p)
+# first_frames [USER]: eleven starts of tarno1 (as USER), each timed from exec
+# to the first picture in its window; prints the median and the resident
+# memory of the last. The first start fills the compose cache (see below).
+first_frames() {
+  local dir as=()
+  dir=$(play_dir "first-frame${1:+-$1}")
+  if [[ -n "${1:-}" ]]; then
+    chmod 755 "$work"
+    chown -R "$1" "$dir"
+    as=(runuser -u "$1" -- env XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
+        XDG_CACHE_HOME="$dir/cache")
+  fi
+  local frames=() resident="" out
+  for _ in $(seq 11); do
+    out=$(cd "$dir" && "${as[@]}" "$helpers/first_frame" tarno1 "$tarno1")
+    frames+=("$(awk '/first_frame_ms/ { print $2 }' <<<"$out")")
+    resident=$(awk '/resident_kb/ { print $2 }' <<<"$out")
+  done
+  echo "$(printf '%s\n' "${frames[@]}" | sort -n | sed -n 6p) $resident"
+}
+read -r median_frame resident < <(first_frames)
 result "exec to first visible frame (median of 11)" "${median_frame} ms" "<= 50 ms (yardstick 43 ms)"
+# Xlib keeps no compose cache for root, and reads the compose table of a
+# UTF-8 locale anew at every start; a player's account reads the cache.
+if [[ $EUID -eq 0 ]] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
+  read -r player_frame _ < <(first_frames nobody)
+  result "  the same under a player's account (nobody)" "${player_frame} ms" "<= 50 ms"
+fi
 result "resident memory of a window" "$((resident / 1024)) MB" "<= 40 MB (yardstick 71 MB)"
 
 # One throw a turn at pause 0.0: the name, the settings box's pause row down

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build and play Casino Varkon
-# (and, with --test, to run the whole test suite; with --fuzz, to run the
-# fuzz targets under libFuzzer). Only missing packages are
+# (and, with --test, to run the whole test suite; with --bench, that and the
+# benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer). Only missing packages are
 # installed; nothing is done when everything is there already.
 set -euo pipefail
 
@@ -12,14 +12,20 @@ packages=(build-essential cmake pkg-config libsdl2-dev console-data console-setu
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-xserver-utils imagemagick python3
                appstream desktop-file-utils man-db groff-base binutils)
 
+# The benchmark's first-frame watcher learns from the X server's damage
+# reports when a window is drawn, instead of reading it again and again.
+bench_packages=(libxdamage-dev)
+
 fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 
 if [[ "${1:-}" == "--test" ]]; then
   packages+=("${test_packages[@]}")
+elif [[ "${1:-}" == "--bench" ]]; then
+  packages+=("${test_packages[@]}" "${bench_packages[@]}")
 elif [[ "${1:-}" == "--fuzz" ]]; then
   packages+=("${fuzz_packages[@]}")
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--test | --fuzz]" >&2
+  echo "usage: $0 [--test | --bench | --fuzz]" >&2
   exit 2
 fi
 
