@@ -136,6 +136,9 @@ constexpr int kLongestSleepMs = 500;
 // input method answers on a bus of its own, and SDL finishes a change of
 // focus a little later by its own clock.
 constexpr double kActivitySeconds = 0.5;
+// SDL is asked at least this often even when nothing comes: its pump also
+// keeps the screen saver from starting while a game runs.
+constexpr double kLongestWithoutPumpSeconds = 5.0;
 // The frame is shown as a 640x480-proportioned picture.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 
@@ -177,6 +180,7 @@ class SdlBackend final : public Backend {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }
   bool recentlyActive() const { return elapsed() - lastActivity_ < kActivitySeconds; }
+  bool pumpOverdue() const { return elapsed() - lastPump_ >= kLongestWithoutPumpSeconds; }
   // Handles the events SDL has queued already, without asking the host.
   void takeQueuedEvents();
   void handleEvent(const SDL_Event& event);
@@ -255,6 +259,7 @@ class SdlBackend final : public Backend {
   // switch to full screen): Xlib may hold events it read meanwhile.
   bool pumpBeforeSleep_ = true;
   double lastActivity_ = 0.0;
+  double lastPump_ = 0.0;
   bool minimumSizeSet_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of full screen
 };
@@ -437,12 +442,13 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
 
 void SdlBackend::pumpEvents() {
   pumpBeforeSleep_ = false;
+  lastPump_ = elapsed();
   SDL_PumpEvents();
   takeQueuedEvents();
 }
 
 void SdlBackend::lookAtHost() {
-  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || x11_->hasQueuedEvents() ||
+  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || pumpOverdue() || x11_->hasQueuedEvents() ||
       x11_->waitReadable(0.0)) {
     pumpEvents();
     return;
@@ -453,7 +459,7 @@ void SdlBackend::lookAtHost() {
 void SdlBackend::sleepForEvents(double seconds, bool mayEndLate) {
   seconds = std::min(seconds, kLongestSleepMs / 1000.0);
   if (x11_) {
-    if (pumpBeforeSleep_ || x11_->hasQueuedEvents()) {
+    if (pumpBeforeSleep_ || pumpOverdue() || x11_->hasQueuedEvents()) {
       pumpEvents();
       return;  // what came is looked at before sleeping
     }
