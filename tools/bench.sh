@@ -170,11 +170,19 @@ replay_turns() {
   awk -v n="$turns" -v u="$user" -v s="$system" -v p="$peak" \
     'BEGIN { printf "%d %.1f", n / (u + s), p / 1024 }'
 }
-for turns in 10000 300000; do
-  read -r speed peak < <(replay_turns "$turns")
-  result "replay of $turns turns: turns per CPU second" "$speed" ">= 10 000"
-  result "replay of $turns turns: peak memory" "$peak MB" "<= 40 MB"
+# The short replay lasts about a second, where a moment's load elsewhere on
+# the machine shows: it is run five times, and the median counts.
+speeds=()
+for _ in 1 2 3 4 5; do
+  read -r speed peak < <(replay_turns 10000)
+  speeds+=("$speed")
 done
+speed=$(printf '%s\n' "${speeds[@]}" | sort -n | sed -n 3p)
+result "replay of 10000 turns: turns per CPU second" "$speed (median of 5)" ">= 10 000"
+result "replay of 10000 turns: peak memory" "$peak MB" "<= 40 MB"
+read -r speed peak < <(replay_turns 300000)
+result "replay of 300000 turns: turns per CPU second" "$speed" ">= 10 000"
+result "replay of 300000 turns: peak memory" "$peak MB" "<= 40 MB"
 
 key_tone() {
   "$helpers/key_tone" "$@" >"$work/key_tone.out" 2>&1
