@@ -60,17 +60,19 @@ std::string seconds(double value) {
 }
 
 std::string written(const ScriptItem& item) {
+  // An output the script asked for at a moment of the virtual clock.
+  const std::string at = item.atSeconds >= 0.0 ? "at " + seconds(item.atSeconds) + " " : "";
   switch (item.kind) {
     case ScriptItem::Kind::Type:
       return (item.ahead ? "ahead " : "") + keyToken(item.stroke);
     case ScriptItem::Kind::Wait:
       return "wait " + seconds(item.waitSeconds);
     case ScriptItem::Kind::Shot:
-      return "shot " + quoted(item.path);
+      return at + "shot " + quoted(item.path);
     case ScriptItem::Kind::Text:
-      return "text " + quoted(item.path);
+      return at + "text " + quoted(item.path);
     case ScriptItem::Kind::Colors:
-      return "colors " + quoted(item.path);
+      return at + "colors " + quoted(item.path);
     case ScriptItem::Kind::Quit:
       return "quit";
   }
@@ -81,12 +83,16 @@ bool sameItem(const ScriptItem& a, const ScriptItem& b) {
   return a.kind == b.kind && a.stroke.kind == b.stroke.kind &&
          a.stroke.key.code == b.stroke.key.code && a.stroke.key.scan == b.stroke.key.scan &&
          a.stroke.keypadDigit == b.stroke.keypadDigit && a.stroke.altCode == b.stroke.altCode &&
-         a.ahead == b.ahead && a.waitSeconds == b.waitSeconds && a.path == b.path;
+         a.ahead == b.ahead && a.waitSeconds == b.waitSeconds && a.path == b.path &&
+         a.atSeconds == b.atSeconds;
 }
 
 void checkItem(const ScriptItem& item, int lineCount) {
   FUZZ_CHECK(item.line >= 1 && item.line <= lineCount);
   FUZZ_CHECK(item.kind == ScriptItem::Kind::Type || !item.ahead);
+  // A moment is given to outputs only, and it is a time of the clock.
+  FUZZ_CHECK(item.atSeconds == -1.0 ||
+             (item.isOutput() && std::isfinite(item.atSeconds) && item.atSeconds >= 0.0));
   switch (item.kind) {
     case ScriptItem::Kind::Type:
       switch (item.stroke.kind) {
