@@ -172,6 +172,7 @@ class SdlBackend final : public Backend {
   // As pumpEvents, but on an X connection only when something may have
   // come (a look at the connection is far cheaper than SDL's pump).
   void lookAtHost();
+  void cameFromHost();
   // Sleeps until the host sends something or `seconds` have passed, and
   // gathers what came: on the X connection itself where there is one,
   // otherwise in SDL's event wait.
@@ -208,7 +209,9 @@ class SdlBackend final : public Backend {
   // wait presents at once; an incidental look (`onlyAfterAFrame`) only a
   // change that has stayed unshown for a frame since a look first saw it:
   // a busy animation is still seen sixty times a second, and a picture taken
-  // apart and drawn again before the next wait is shown once, whole.
+  // apart and drawn again before the next wait is shown once, whole. (A
+  // change seen by one look and then by no look or wait for a long while
+  // stays unshown that while: a program looks or waits often.)
   void presentIfDue(bool onlyAfterAFrame);
   void present(bool blinkOn);
   // Brings frame_ up to the screen, rendering again only the text rows that
@@ -260,7 +263,6 @@ class SdlBackend final : public Backend {
   bool pumpBeforeSleep_ = true;
   double lastActivity_ = 0.0;
   double lastPump_ = 0.0;
-  bool minimumSizeSet_ = false;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of full screen
 };
 
@@ -343,6 +345,7 @@ bool SdlBackend::open(const SdlOptions& options, std::string& error) {
       SDL_FreeSurface(icon);
     }
   }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
   // The window's own pixels, not through a texture of a renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool drawing = withRenderer && openRenderer(true);
@@ -448,24 +451,43 @@ void SdlBackend::pumpEvents() {
 }
 
 void SdlBackend::lookAtHost() {
-  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || pumpOverdue() || x11_->hasQueuedEvents() ||
-      x11_->waitReadable(0.0)) {
+  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || pumpOverdue()) {
     pumpEvents();
+    return;
+  }
+  if (x11_->hasQueuedEvents() || x11_->waitReadable(0.0)) {
+    cameFromHost();
     return;
   }
   checkQuit();
 }
 
+// Something came on the connection: whether or not SDL makes an event of it
+// at once (an input method's key, a focus change SDL holds back a moment),
+// SDL is asked again at every wake for a while.
+void SdlBackend::cameFromHost() {
+  lastActivity_ = elapsed();
+  pumpEvents();
+}
+
 void SdlBackend::sleepForEvents(double seconds, bool mayEndLate) {
   seconds = std::min(seconds, kLongestSleepMs / 1000.0);
   if (x11_) {
-    if (pumpBeforeSleep_ || pumpOverdue() || x11_->hasQueuedEvents()) {
+    if (pumpBeforeSleep_ || pumpOverdue()) {
       pumpEvents();
       return;  // what came is looked at before sleeping
     }
+    if (x11_->hasQueuedEvents()) {
+      cameFromHost();
+      return;
+    }
     const bool active = recentlyActive();
     if (active) seconds = std::min(seconds, kFrameSeconds);
-    if (x11_->waitReadable(seconds) || active) pumpEvents();
+    if (x11_->waitReadable(seconds)) {
+      cameFromHost();
+    } else if (active) {
+      pumpEvents();
+    }
     return;
   }
   if (seconds < 0.001 && !mayEndLate) {
@@ -552,6 +574,7 @@ void SdlBackend::presentIfDue(bool onlyAfterAFrame) {
   const double t = now();
   const bool blinkOn = screen_->hasBlinkingCells() ? blinkVisible(t) : true;
   if (!redrawNeeded_ && screen_->version() == presentedVersion_ && blinkOn == presentedBlinkOn_) {
+    changeSeen_ = -1.0;  // nothing waits to be shown (a blink may have turned back)
     return;
   }
   if (onlyAfterAFrame) {
@@ -691,12 +714,6 @@ void SdlBackend::present(bool blinkOn) {
   shownValid_ = true;
   pumpBeforeSleep_ = true;
   ++stats_.presents;
-  if (!minimumSizeSet_) {
-    // Only once the first picture is shown: on X this asks the server and
-    // the window manager again and again, and would hold up that picture.
-    SDL_SetWindowMinimumSize(window_, 320, 240);
-    minimumSizeSet_ = true;
-  }
 }
 
 void SdlBackend::presentToSurface(const std::array<std::uint32_t, 16>& rgb,

@@ -17,7 +17,10 @@ class X11Connection {
   static std::unique_ptr<X11Connection> of(SDL_Window* window);
 
   // Events Xlib has read from the connection already but not handed on (it
-  // reads them while it waits for the replies of other requests).
+  // reads them while it waits for the replies of other requests). Events
+  // the connection's lower layer has read during such a wait but Xlib has
+  // not yet taken are not seen here, nor on the connection: the back-end
+  // pumps SDL after everything of SDL's that waits for a reply.
   bool hasQueuedEvents() const;
   // Waits until the server has sent something, at most `seconds` (0: only
   // looks). False when the time ran out or a signal came. Requests are not

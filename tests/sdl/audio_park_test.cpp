@@ -100,10 +100,16 @@ TEST_F(SdlAudioPark, RestsAwayFromSoundKeepTheirTimeAndLetItPark) {
     // timed-out park.
     EXPECT_LE(sink->renderedSamples() - renderedWhenParked, 2 * 512);
 
+    // A rest and a note queued at once in the background: the rest, away
+    // from sound, is not played by the callback, and the note still comes
+    // after it, half a second into the buffer held.
     const std::int64_t held = sink->renderedSamples();
-    EXPECT_TRUE(speaker.play("mb"));
+    EXPECT_TRUE(speaker.play("mbt120p4"));
     EXPECT_TRUE(speaker.tone(523, 1.0));
-    EXPECT_LE(sink->lastFirstSample() - held, 512);
+    // (The rest began when it was queued, a moment before the note.)
+    const std::int64_t halfASecond = sink->sampleRate() / 2;
+    EXPECT_GE(sink->lastFirstSample() - held, halfASecond - sink->sampleRate() / 200);
+    EXPECT_LE(sink->lastFirstSample() - held, halfASecond + 512);
     EXPECT_TRUE(speaker.play("mfp64"));
   }
 }

@@ -128,5 +128,37 @@ TEST(SharpScaler, APartDrawnAgainEqualsTheWholeDrawnAgain) {
   }
 }
 
+// An area reaching past the picture's edges is drawn where it overlaps the
+// picture and nowhere else; an empty area draws nothing.
+TEST(SharpScaler, AnAreaPastThePicturesEdgesIsClippedToIt) {
+  const auto before = randomFrame(3);
+  const auto after = randomFrame(4);
+  constexpr int width = 960, height = 720;
+  SharpScaler fresh;
+  const auto whole = drawWhole(fresh, after, width, height);
+  struct Case {
+    PixelRect area;
+    PixelRect inside;  // what of it is in the picture
+  };
+  for (const Case& c : std::vector<Case>{{{-40, -30, 100, 80}, {0, 0, 60, 50}},
+                                         {{900, 700, 200, 100}, {900, 700, 60, 20}},
+                                         {{500, 300, 0, 50}, {}},
+                                         {{-10, 100, 2000, 1}, {0, 100, width, 1}}}) {
+    SharpScaler scaler;
+    auto window = drawWhole(scaler, before, width, height);
+    const auto untouched = window;
+    scaler.draw(after.data(), testPalette(), c.area, window.data(), width);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto i = static_cast<std::size_t>(y * width + x);
+        const bool inside = x >= c.inside.x && x < c.inside.x + c.inside.w && y >= c.inside.y &&
+                            y < c.inside.y + c.inside.h;
+        ASSERT_EQ(window[i], inside ? whole[i] : untouched[i])
+            << "area " << c.area.x << "," << c.area.y << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

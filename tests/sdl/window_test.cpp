@@ -23,10 +23,12 @@ struct Window {
   std::unique_ptr<platform::Backend> backend;
   std::unique_ptr<platform::Machine> machine;
 
-  explicit Window(int width, int height) {
+  // `cacheHome`: the player's cache directory (by default one of the test's,
+  // not the home's).
+  explicit Window(int width, int height, const std::string& cacheHome = testing::TempDir()) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("XDG_CACHE_HOME", testing::TempDir().c_str(), 0);  // not the home's cache
+    setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
     platform::SdlOptions options;
     options.windowTitle = "window_test";
     options.windowWidth = width;
@@ -140,20 +142,20 @@ TEST(SdlWindow, EachChangeIsPresentedOnceAndABusyAnimationIsStillSeen) {
 // player has chosen one.
 TEST(SdlWindow, XlibKeepsItsComposeTableInThePlayersCache) {
   const std::string cache = testing::TempDir() + "varkon-cache-" + std::to_string(getpid());
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   unsetenv("XCOMPOSECACHE");
-  { Window window(640, 480); }
+  { Window window(640, 480, cache); }
   const char* given = std::getenv("XCOMPOSECACHE");
   ASSERT_NE(given, nullptr);
   EXPECT_EQ(std::string(given), cache + "/casino-varkon/compose");
   EXPECT_TRUE(std::filesystem::is_directory(given));
+  std::filesystem::remove_all(cache);
 
   setenv("XCOMPOSECACHE", "/the/players/own", 1);
-  { Window window(640, 480); }
+  { Window window(640, 480, cache); }
   EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/the/players/own");
+  EXPECT_FALSE(std::filesystem::exists(cache));  // nothing made for it either
   unsetenv("XCOMPOSECACHE");
   unsetenv("XDG_CACHE_HOME");
-  std::filesystem::remove_all(cache);
 }
 
 // Frame columns in white and black by turns, shown in 4:3 windows whose
