@@ -172,6 +172,11 @@ class SdlBackend final : public Backend {
   // As pumpEvents, but on an X connection only when something may have
   // come (a look at the connection is far cheaper than SDL's pump).
   void lookAtHost();
+  // On the X connection: waits at most `seconds` (0: only looks) for the
+  // server to send something, and pumps SDL when something came or SDL must
+  // be asked anyway (after it talked to the server, for a while after
+  // anything came, when a pump is overdue).
+  void waitOnConnection(double seconds);
   void cameFromHost();
   // Sleeps until the host sends something or `seconds` have passed, and
   // gathers what came: on the X connection itself where there is one,
@@ -451,15 +456,30 @@ void SdlBackend::pumpEvents() {
 }
 
 void SdlBackend::lookAtHost() {
-  if (!x11_ || pumpBeforeSleep_ || recentlyActive() || pumpOverdue()) {
+  if (!x11_) {
     pumpEvents();
     return;
   }
-  if (x11_->hasQueuedEvents() || x11_->waitReadable(0.0)) {
+  waitOnConnection(0.0);
+  checkQuit();
+}
+
+void SdlBackend::waitOnConnection(double seconds) {
+  if (pumpBeforeSleep_ || pumpOverdue()) {
+    pumpEvents();
+    return;  // what came is looked at before sleeping
+  }
+  if (x11_->hasQueuedEvents()) {
     cameFromHost();
     return;
   }
-  checkQuit();
+  const bool active = recentlyActive();
+  if (active) seconds = std::min(seconds, kFrameSeconds);
+  if (x11_->waitReadable(seconds)) {
+    cameFromHost();
+  } else if (active) {
+    pumpEvents();
+  }
 }
 
 // Something came on the connection: whether or not SDL makes an event of it
@@ -473,21 +493,7 @@ void SdlBackend::cameFromHost() {
 void SdlBackend::sleepForEvents(double seconds, bool mayEndLate) {
   seconds = std::min(seconds, kLongestSleepMs / 1000.0);
   if (x11_) {
-    if (pumpBeforeSleep_ || pumpOverdue()) {
-      pumpEvents();
-      return;  // what came is looked at before sleeping
-    }
-    if (x11_->hasQueuedEvents()) {
-      cameFromHost();
-      return;
-    }
-    const bool active = recentlyActive();
-    if (active) seconds = std::min(seconds, kFrameSeconds);
-    if (x11_->waitReadable(seconds)) {
-      cameFromHost();
-    } else if (active) {
-      pumpEvents();
-    }
+    waitOnConnection(seconds);
     return;
   }
   if (seconds < 0.001 && !mayEndLate) {
