@@ -34,19 +34,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+bool titled(Display* display, Window window, const char* title) {
+  char* name = nullptr;
+  const bool match =
+      XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, title) == 0;
+  if (name != nullptr) XFree(name);
+  return match;
+}
+
+// The window titled `title`: `under` itself or one inside it; 0 when none is.
 Window findWindow(Display* display, Window under, const char* title) {
+  if (titled(display, under, title)) return under;
   Window root = 0, parent = 0, *children = nullptr;
   unsigned int count = 0;
   if (XQueryTree(display, under, &root, &parent, &children, &count) == 0) return 0;
   Window found = 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-      if (std::strcmp(name, title) == 0) found = children[i];
-      XFree(name);
-    }
-    if (found == 0) found = findWindow(display, children[i], title);
-  }
+  for (unsigned int i = 0; i < count && found == 0; ++i)
+    found = findWindow(display, children[i], title);
   if (children != nullptr) XFree(children);
   return found;
 }
@@ -179,59 +183,45 @@ int main(int argc, char** argv) {
       execv(argv[2], argv + 2);
       _exit(127);
     }
-    {
-      Window window = 0;
-      bool look = false;  // the window may show something now
-      const auto titled = [&](Window candidate) {
-        char* name = nullptr;
-        const bool match = XFetchName(display, candidate, &name) != 0 && name != nullptr &&
-                           std::strcmp(name, argv[1]) == 0;
-        if (name != nullptr) XFree(name);
-        return match;
-      };
-      // With damage reports the window is read only when it has been drawn:
-      // it is found as it is mapped, before anything can be drawn in it (a
-      // picture drawn in the moment between would only be seen at the next).
-      const auto found = [&](Window candidate) {
-        window = candidate;
-        if (damageReports) {
-          XDamageCreate(display, window, XDamageReportNonEmpty);
-        } else {
+    Window window = 0;
+    bool look = false;  // the window may show something now
+    // With damage reports the window is read only when it has been drawn:
+    // it is found as it is mapped, before anything can be drawn in it (a
+    // picture drawn in the moment between would only be seen at the next).
+    const auto found = [&](Window candidate) {
+      window = candidate;
+      if (damageReports) XDamageCreate(display, window, XDamageReportNonEmpty);
+    };
+    while (Clock::now() - start < std::chrono::seconds(10)) {
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && window == 0) {
+          // The window itself, or a window manager's frame around it.
+          const Window candidate = findWindow(display, event.xmap.window, argv[1]);
+          if (candidate != 0) found(candidate);
+        } else if (damageReports && event.type == damageEvent + XDamageNotify) {
+          XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
+                          None);
           look = true;
         }
-      };
-      while (Clock::now() - start < std::chrono::seconds(10)) {
-        while (XPending(display) > 0) {
-          XEvent event;
-          XNextEvent(display, &event);
-          if (event.type == MapNotify && window == 0) {
-            // The window itself, or a window manager's frame around it.
-            const Window mapped = event.xmap.window;
-            const Window candidate = titled(mapped) ? mapped : findWindow(display, mapped, argv[1]);
-            if (candidate != 0) found(candidate);
-          } else if (damageReports && event.type == damageEvent + XDamageNotify) {
-            XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
-                            None);
-            look = true;
-          }
+      }
+      if (window == 0 && !damageReports) {
+        const Window candidate = findWindow(display, root, argv[1]);
+        if (candidate != 0) found(candidate);
+      }
+      if (window != 0 && (look || !damageReports)) {
+        look = false;
+        if (pixels.showsSomething(window)) {
+          frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+          break;
         }
-        if (window == 0 && !damageReports) {
-          const Window candidate = findWindow(display, root, argv[1]);
-          if (candidate != 0) found(candidate);
-        }
-        if (window != 0 && (look || !damageReports)) {
-          look = false;
-          if (pixels.showsSomething(window)) {
-            frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            break;
-          }
-        }
-        if (damageReports) {
-          pollfd connection{ConnectionNumber(display), POLLIN, 0};
-          poll(&connection, 1, 10);
-        } else {
-          std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+      }
+      if (damageReports) {
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 10);
+      } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
       }
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
