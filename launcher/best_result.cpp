@@ -37,16 +37,17 @@ std::optional<BestResult> shiftedEntry(std::string_view line) {
 
 }  // namespace
 
-std::optional<BestResult> readBestResult(const std::string& fileName, ListKind kind) {
-  if (kind == ListKind::None || fileName.empty()) return std::nullopt;
+std::optional<BestResult> readBestResult(const shell::ListFile& list) {
+  if (list.format == shell::ListFormat::None || list.name.empty()) return std::nullopt;
   platform::TextReader reader;
-  if (!reader.open(fileName)) return std::nullopt;
-  const int places = kind == ListKind::Shifted ? kShiftedPlaces : kPlainPlaces;
+  if (!reader.open(std::string(list.name))) return std::nullopt;
+  const bool shifted = list.format == shell::ListFormat::Shifted;
+  const int places = shifted ? kShiftedPlaces : kPlainPlaces;
   std::optional<BestResult> best;
   std::string line;
   for (int read = 0; read < places && reader.readLine(line); ++read) {
     const std::optional<BestResult> entry =
-        kind == ListKind::Shifted ? shiftedEntry(line) : plainEntry(line);
+        shifted ? shiftedEntry(line) : plainEntry(line);
     if (entry && (!best || entry->score > best->score)) best = entry;
   }
   return best;

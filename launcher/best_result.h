@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "launcher/games.h"
+#include "shell/game_descriptor.h"
 #include "shell/types.h"
 
 namespace launcher {
@@ -15,9 +15,9 @@ struct BestResult {
   bool operator==(const BestResult&) const = default;
 };
 
-// The highest result in the list file `fileName` (current directory), read in
-// the game's own format; the first of equal results. Nothing when the game
-// keeps no list or the file is missing or holds no line.
-std::optional<BestResult> readBestResult(const std::string& fileName, ListKind kind);
+// The highest result in the list file (current directory), read in the
+// game's own format; the first of equal results. Nothing when the game keeps
+// no list or the file is missing or holds no line.
+std::optional<BestResult> readBestResult(const shell::ListFile& list);
 
 }  // namespace launcher

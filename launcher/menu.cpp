@@ -4,7 +4,6 @@
 #include <string>
 
 #include "launcher/best_result.h"
-#include "launcher/games.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/instructions_file.h"
@@ -17,12 +16,15 @@ namespace {
 
 // The collection's colours: light cyan on blue in a frame of shaded blocks.
 constexpr int kBlue = 1, kCyan = 3, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
-              kLightRed = 12, kYellow = 14, kWhite = 15, kGrey = 7;
+              kYellow = 14, kWhite = 15, kGrey = 7;
+// The games stand on rows 5-19: three rows a game (its line, its best result
+// and a blank) while they fit, fewer when there are more games.
 constexpr int kFirstGameRow = 5;
-constexpr int kRowsPerGame = 3;
+constexpr int kGameRows = 15;
+constexpr int kMostRowsPerGame = 3;
+constexpr int kDigitKeys = 9;  // 1-9
 constexpr int kDigitCol = 10, kTitleCol = 15, kLineCol = 25;
 constexpr int kBarFirstCol = 8, kBarLastCol = 73;
-constexpr int kMessageRow = 24;
 // The instructions: rows 3-22 for the lines, at most 76 characters each.
 constexpr int kFirstTextRow = 3, kLastTextRow = 22, kTextCol = 3;
 constexpr std::size_t kTextWidth = 76;
@@ -38,23 +40,32 @@ void drawFrame(platform::Screen& screen) {
   }
 }
 
-void drawGame(platform::Screen& screen, int index, bool selected, const IsBuilt& isBuilt) {
-  const GameInfo& game = collection()[static_cast<std::size_t>(index)];
-  const int row = kFirstGameRow + index * kRowsPerGame;
+int rowsPerGame(Games games) {
+  const int count = static_cast<int>(games.size());
+  return count == 0 ? kMostRowsPerGame : std::clamp(kGameRows / count, 1, kMostRowsPerGame);
+}
+
+// The games the menu shows: as many as have rows.
+int shownGames(Games games) {
+  return std::min(static_cast<int>(games.size()), kGameRows / rowsPerGame(games));
+}
+
+void drawGame(platform::Screen& screen, Games games, int index, bool selected) {
+  const shell::GameDescriptor& game = *games[static_cast<std::size_t>(index)];
+  const int rows = rowsPerGame(games);
+  const int row = kFirstGameRow + index * rows;
   const int bg = selected ? kCyan : kBlue;
   screen.print(row, kBarFirstCol, std::string(kBarLastCol - kBarFirstCol + 1, ' '), kWhite, bg);
   screen.print(row, kBarFirstCol, selected ? "►"_cp : " ", kYellow, bg);
-  screen.print(row, kDigitCol, "[" + std::to_string(index + 1) + "]", kYellow, bg);
-  screen.print(row, kTitleCol, game.title, kWhite, bg);
-  screen.print(row, kLineCol, game.line, selected ? kWhite : kLightCyan, bg);
+  if (index < kDigitKeys)
+    screen.print(row, kDigitCol, "[" + std::to_string(index + 1) + "]", kYellow, bg);
+  screen.print(row, kTitleCol, game.menuTitle, kWhite, bg);
+  screen.print(row, kLineCol, game.menuLine, selected ? kWhite : kLightCyan, bg);
+  if (rows < 2) return;
 
   screen.print(row + 1, kBarFirstCol, std::string(kBarLastCol - kBarFirstCol + 1, ' '), kGrey,
                kBlue);
-  if (!isBuilt(game.name)) {
-    screen.print(row + 1, kLineCol, "(ei vielä valmis)"_cp, kGrey, kBlue);
-    return;
-  }
-  if (const auto best = readBestResult(std::string(game.listFile), game.list)) {
+  if (const auto best = readBestResult(game.list)) {
     screen.print(
         row + 1, kLineCol,
         std::string("Paras tulos: "_cp) + best->name + " " + platform::numText(best->score) + "mk",
@@ -62,30 +73,31 @@ void drawGame(platform::Screen& screen, int index, bool selected, const IsBuilt&
   }
 }
 
-void drawMenu(platform::Screen& screen, int selected, const IsBuilt& isBuilt) {
+// "[1]-[5]": the digits that start a game.
+std::string digitKeys(Games games) {
+  const int last = std::min(shownGames(games), kDigitKeys);
+  if (last <= 1) return "[1]";
+  return "[1]-[" + std::to_string(last) + "]";
+}
+
+void drawMenu(platform::Screen& screen, Games games, int selected) {
   drawFrame(screen);
   screen.print(2, 23, "Casino Varkon - rahapelien kokoelma"_cp, kLightCyan, kBlue);
   screen.print(3, 16, std::string(50, '\xcd'), kLightBlue, kBlue);  // ═
-  for (int i = 0; i < static_cast<int>(collection().size()); ++i)
-    drawGame(screen, i, i == selected, isBuilt);
+  for (int i = 0; i < shownGames(games); ++i) drawGame(screen, games, i, i == selected);
   screen.print(20, 16, std::string(50, '\xcd'), kLightBlue, kBlue);
-  screen.print(21, 17, "[1]-[5] tai nuolet ja [←] aloittaa pelin"_cp, kYellow, kBlue);
+  screen.print(21, 17, digitKeys(games) + std::string(" tai nuolet ja [←] aloittaa pelin"_cp),
+               kYellow, kBlue);
   screen.print(22, 17, "[o] pelin ohjeet       [Esc] lopettaa"_cp, kYellow, kBlue);
 }
 
-void showMessage(platform::Screen& screen, std::string_view message) {
-  screen.print(kMessageRow, 8, std::string(66, ' '), kLightRed, kBlue);
-  screen.print(kMessageRow, 8 + static_cast<int>((66 - message.size()) / 2), message, kLightRed,
-               kBlue);
-}
-
 // A page of at most the rows there are, each line cut to the width.
-void showPage(platform::Machine& machine, const GameInfo& game,
+void showPage(platform::Machine& machine, const shell::GameDescriptor& game,
               const std::vector<std::string>& lines, std::size_t first) {
   platform::Screen& screen = machine.screen();
   screen.setMode(platform::ScreenMode::Text);
   screen.clear(kBlue);
-  const std::string title = "  " + std::string(game.title) + " - OHJEET  ";
+  const std::string title = "  " + std::string(game.menuTitle) + " - OHJEET  ";
   screen.print(1, 41 - static_cast<int>(title.size() / 2), title, kYellow, kCyan);
   int row = kFirstTextRow;
   for (std::size_t i = first; i < lines.size() && row <= kLastTextRow; ++i, ++row)
@@ -96,8 +108,7 @@ void showPage(platform::Machine& machine, const GameInfo& game,
 
 }  // namespace
 
-void showInstructions(platform::Machine& machine, int index) {
-  const GameInfo& game = collection()[static_cast<std::size_t>(index)];
+void showInstructions(platform::Machine& machine, const shell::GameDescriptor& game) {
   const shell::Section section = shell::readSection(shell::kInstructionsFile, game.instructions);
   std::vector<std::vector<std::string>> pages = section.pages;
   if (!section.fileFound) {
@@ -112,45 +123,42 @@ void showInstructions(platform::Machine& machine, int index) {
   }
 }
 
-std::optional<int> runMenu(platform::Machine& machine, int& selected, const IsBuilt& isBuilt) {
+std::optional<int> runMenu(platform::Machine& machine, Games games, int& selected) {
   platform::Screen& screen = machine.screen();
-  const int games = static_cast<int>(collection().size());
-  selected = std::clamp(selected, 0, games - 1);
-  drawMenu(screen, selected, isBuilt);
+  const int count = shownGames(games);
+  if (count == 0) return std::nullopt;
+  selected = std::clamp(selected, 0, count - 1);
+  drawMenu(screen, games, selected);
   for (;;) {
     int key = machine.waitKey();
     int chosen = -1;
     if (key == 0) {
       key = machine.waitKey();
       const int before = selected;
-      if (key == platform::scan::kUp) selected = (selected + games - 1) % games;
-      if (key == platform::scan::kDown) selected = (selected + 1) % games;
+      if (key == platform::scan::kUp) selected = (selected + count - 1) % count;
+      if (key == platform::scan::kDown) selected = (selected + 1) % count;
       if (selected != before) {
-        drawGame(screen, before, false, isBuilt);
-        drawGame(screen, selected, true, isBuilt);
-        showMessage(screen, "");
+        drawGame(screen, games, before, false);
+        drawGame(screen, games, selected, true);
       }
       continue;
     }
     key = platform::lowerKey(key);
-    if (key >= '1' && key < '1' + games) chosen = key - '1';
+    if (key >= '1' && key < '1' + std::min(count, kDigitKeys)) chosen = key - '1';
     if (key == kEnter) chosen = selected;
     if (key == kEsc || key == 'q') return std::nullopt;
     if (key == 'o') {
-      showInstructions(machine, selected);
-      drawMenu(screen, selected, isBuilt);
+      showInstructions(machine, *games[static_cast<std::size_t>(selected)]);
+      drawMenu(screen, games, selected);
       continue;
     }
     if (chosen < 0) continue;
     if (chosen != selected) {
-      drawGame(screen, selected, false, isBuilt);
+      drawGame(screen, games, selected, false);
       selected = chosen;
-      drawGame(screen, selected, true, isBuilt);
+      drawGame(screen, games, selected, true);
     }
-    const GameInfo& game = collection()[static_cast<std::size_t>(chosen)];
-    if (isBuilt(game.name)) return chosen;
-    showMessage(screen, std::string(game.title) +
-                            std::string(" ei ole vielä valmis: valitse toinen peli."_cp));
+    return chosen;
   }
 }
 

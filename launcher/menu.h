@@ -1,25 +1,24 @@
-// The collection's menu on the text screen: the five games, each with its
-// line and its best result, and the instructions of each.
+// The collection's menu on the text screen: its games, each with its line
+// and its best result, and the instructions of each.
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string_view>
 
 #include "platform/machine.h"
+#include "shell/game_descriptor.h"
 
 namespace launcher {
 
-// Whether a game is built (it can be started).
-using IsBuilt = std::function<bool(std::string_view name)>;
+using Games = shell::GameList;
 
-// Shows the menu with game `selected` (0-4) marked and waits for the
-// player: returns the index of the game to start, or nothing to quit.
-// `selected` follows the player's choice. "o" shows the marked game's
-// instructions from the instructions file of the current directory.
-std::optional<int> runMenu(platform::Machine& machine, int& selected, const IsBuilt& isBuilt);
+// Shows the menu with game `selected` marked and waits for the player:
+// returns the index of the game to start, or nothing to quit. `selected`
+// follows the player's choice. "o" shows the marked game's instructions from
+// the instructions file of the current directory. The digits 1-9 start the
+// first nine games; the arrows reach every game.
+std::optional<int> runMenu(platform::Machine& machine, Games games, int& selected);
 
 // The game's section of the instructions file, page by page; a key turns the page.
-void showInstructions(platform::Machine& machine, int game);
+void showInstructions(platform::Machine& machine, const shell::GameDescriptor& game);
 
 }  // namespace launcher

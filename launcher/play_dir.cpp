@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/sdl/host_settings.h"
+#include "platform/xdg.h"
 #include "shell/instructions_file.h"
 
 #ifndef VARKON_INSTALLED_DATA_DIR
@@ -20,9 +20,7 @@ namespace launcher {
 namespace fs = std::filesystem;
 
 fs::path playDirectory() {
-  const fs::path data = platform::xdgBaseDirectory("XDG_DATA_HOME", ".local/share");
-  if (data.empty()) return {};
-  return data / "casino-varkon";
+  return platform::collectionDirectory("XDG_DATA_HOME", ".local/share");
 }
 
 std::vector<fs::path> dataDirectories() {

@@ -114,8 +114,8 @@ double processStart(long pid) {
 // way: temporary files of processes that have ended (or of this process,
 // which has no other replace under way), and of a process number that has
 // been given to a newer process since the file was last written.
-void removeLeftovers(const std::string& target) {
-  DIR* dir = ::opendir(".");
+void removeLeftovers(const std::string& directory, const std::string& target) {
+  DIR* dir = ::opendir(directory.c_str());
   if (!dir) return;
   const std::string prefix = "." + target + ".tmp";
   std::vector<std::string> stale;
@@ -128,13 +128,51 @@ void removeLeftovers(const std::string& target) {
         prefix.size() + static_cast<std::size_t>(used) != name.size() || pid <= 0 ||
         tempName(target, pid, attempt) != name)
       continue;
+    const std::string path = directory + "/" + name;
     struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     const double started = pid == ::getpid() ? -1.0 : processStart(pid);
-    if (started < 0.0 || started > static_cast<double>(st.st_mtime) + 1.0) stale.push_back(name);
+    if (started < 0.0 || started > static_cast<double>(st.st_mtime) + 1.0) stale.push_back(path);
   }
   ::closedir(dir);
-  for (const std::string& name : stale) ::unlink(name.c_str());
+  for (const std::string& path : stale) ::unlink(path.c_str());
+}
+
+// Replaces `directory`/`target` by `contents` through a temporary file beside
+// it, which is then renamed over it: a crash or a full disk leaves the old or
+// the new file. The old file's mode is kept.
+bool replaceIn(const std::string& directory, const std::string& target, std::string_view contents) {
+  const std::string path = directory + "/" + target;
+  struct stat old {};
+  const bool hadOld = ::stat(path.c_str(), &old) == 0;
+  if (hadOld && !S_ISREG(old.st_mode)) return false;
+
+  removeLeftovers(directory, target);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = directory + "/" + tempName(target, ::getpid(), attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  bool ok = writeAll(fd, contents.data(), contents.size());
+  if (ok && hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  const bool closed = closeChecked(fd);
+  ok = ok && closed;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);  // some file systems cannot sync a directory; the rename is done
+    ::close(dirFd);
+  }
+  return true;
 }
 
 }  // namespace
@@ -210,46 +248,21 @@ bool appendLine(const std::string& name, std::string_view line) {
   return written && closed;
 }
 
-// The new contents go to a temporary file beside the old one, which is then
-// renamed over it: a crash or a full disk leaves the old or the new file.
 bool replaceFile(const std::string& name, const std::vector<std::string>& lines) {
   if (!plainName(name)) return false;
-  const std::string target = targetName(name);
-  struct stat old {};
-  const bool hadOld = ::stat(target.c_str(), &old) == 0;
-  if (hadOld && !S_ISREG(old.st_mode)) return false;
-
-  removeLeftovers(target);
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = tempName(target, ::getpid(), attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
   std::string contents;
   for (const std::string& line : lines) {
     contents += line;
     contents += "\r\n";
   }
-  bool ok = writeAll(fd, contents.data(), contents.size());
-  if (ok && hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  const bool closed = closeChecked(fd);
-  ok = ok && closed;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const int dirFd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);  // some file systems cannot sync a directory; the rename is done
-    ::close(dirFd);
-  }
-  return true;
+  return replaceIn(".", targetName(name), contents);
+}
+
+bool replaceFileAt(const std::filesystem::path& path, std::string_view contents) {
+  const std::string name = path.filename().string();
+  if (!plainName(name)) return false;
+  const std::filesystem::path directory = path.parent_path();
+  return replaceIn(directory.empty() ? "." : directory.string(), name, contents);
 }
 
 bool readAllLines(const std::string& name, std::vector<std::string>& lines) {

@@ -1,8 +1,10 @@
-// CP437 text files in the current directory. Every operation reports failure
+// CP437 text files in the current directory (and the one replace of a
+// program's own file elsewhere). Every operation reports failure
 // to its caller; none throws.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,9 @@ bool appendLine(const std::string& name, std::string_view line);
 // The temporary file a replace killed half way leaves behind is removed by the
 // next replace of the same file.
 bool replaceFile(const std::string& name, const std::vector<std::string>& lines);
+// The same replace of the file at `path` (any directory) by these bytes as
+// they are: a file of the program's own, such as its host settings.
+bool replaceFileAt(const std::filesystem::path& path, std::string_view contents);
 // Reads every line (as TextReader does); false when the file cannot be opened.
 bool readAllLines(const std::string& name, std::vector<std::string>& lines);
 

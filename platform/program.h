@@ -1,11 +1,6 @@
-// The main of every game program: the command line, the back-end (an SDL
-// window, or the headless replay machine with --replay), the game run, and a
-// clean exit.
-//
-//   GAME [--fullscreen | --window WxH] [--volume 0-100]
-//   GAME --replay SCRIPT [--seed N] [--time "YYYY-MM-DD HH:MM:SS"]
-//        [--shot F.png] [--text F] [--colors F] [--sound F]
-//   GAME -h | --help | -V | --version
+// The entry of every program: its command line read (platform/command_line.h),
+// then the game run in a window (by the window back-end the program's main
+// names) or headless from a script (--replay), and a clean exit.
 #pragma once
 
 #include <functional>
@@ -14,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -21,7 +17,7 @@ namespace platform {
 enum class ProgramIcon { Collection, Die, Card };
 
 struct ProgramInfo {
-  std::string_view name;     // "tarno1": the window title and --help
+  std::string_view name;     // the program's name, for --help and messages
   std::string_view version;  // "1.25"
   std::string_view summary;  // one line for --help
   // The keys of the game in English, lines of "  KEY  what it does", for --help.
@@ -33,13 +29,16 @@ struct ProgramInfo {
   ProgramIcon icon = ProgramIcon::Collection;
   // The operands the program takes, for --help ("[GAME]"; "" none).
   std::string_view operands = {};
+  // The window's title and the class the desktop groups it by ("" the name).
+  std::string_view windowTitle = {};
+  std::string_view windowClass = {};
 };
 
 // For a program that takes operands (the arguments that are no options):
 // called once the command line is read, before a window opens or a replay
 // starts. It checks the operands, may rename the program for its window
-// (name and icon) and prepares what the run needs; it returns "" or, in one
-// line, why the program cannot run.
+// (name, title, class and icon) and prepares what the run needs; it returns
+// "" or, in one line, why the program cannot run.
 using StartCheck =
     std::function<std::string(const std::vector<std::string>& operands, ProgramInfo& info)>;
 
@@ -49,13 +48,7 @@ using StartCheck =
 // missing; 2 on a bad command line or script, or when `start` refuses to run.
 // Operands are refused unless `start` is given.
 int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<void(Machine&)>& game, const StartCheck& start = {});
-
-// A host that runs programs in its own process on its own Machine (the
-// collection launcher): while one is set, runProgram runs its game through
-// the host instead of opening a window, and returns what the host returns.
-using ProgramHost =
-    std::function<int(const ProgramInfo& info, const std::function<void(Machine&)>& game)>;
-void setProgramHost(ProgramHost host);
+               const std::function<void(Machine&)>& game, WindowRunner window,
+               const StartCheck& start = {});
 
 }  // namespace platform

@@ -12,7 +12,7 @@ inline constexpr const char* kInstructionsFile = "ohjeet.txt";
 struct SectionFormat {
   std::string_view tag;        // the game's tag: a line starting with it opens the section
   std::string_view endLine;    // "LOPPU" or the game's own: a line starting with it ends it
-  std::string_view pageBreak;  // a line starting with it ends a page; empty for none
+  std::string_view pageBreak = {};  // a line starting with it ends a page; empty for none
 };
 
 struct Section {

@@ -18,7 +18,7 @@
 #include <limits>
 #include <thread>
 
-#include "platform/sdl/host_settings.h"
+#include "platform/xdg.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/scaler.h"
 #include "platform/sdl/x11_wait.h"

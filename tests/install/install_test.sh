@@ -3,12 +3,14 @@
 # list, stripped programs, valid desktop entries and AppStream metainfo,
 # decodable icons of every size, the man page rendered without warnings, an
 # installed game that finds its data, and the uninstall that leaves nothing.
-#   install_test.sh BUILD_DIR SOURCE_DIR
+#   install_test.sh BUILD_DIR SOURCE_DIR GAME...
 # Exit 0 pass, 1 fail, 77 skipped (a checker is not installed).
 set -uo pipefail
 
 build_dir=$(realpath "${1:?usage: install_test.sh BUILD_DIR SOURCE_DIR}")
-source_dir=$(realpath "${2:?usage: install_test.sh BUILD_DIR SOURCE_DIR}")
+source_dir=$(realpath "${2:?usage: install_test.sh BUILD_DIR SOURCE_DIR GAME...}")
+shift 2
+games=("$@")  # the build's list of games
 case_name=install
 # shellcheck source=SCRIPTDIR/../e2e/xlib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
@@ -20,10 +22,7 @@ cmake --install "$build_dir" --strip --prefix "$prefix" >"$work/install.log" 2>&
   { cat "$work/install.log"; echo "FAIL: cmake --install failed"; exit 1; }
 
 # The file list: every built program and what belongs to it, nothing else.
-built=()
-for game in tarno1 tarno2 tarno3 tumpa kivo; do
-  [[ -x "$build_dir/games/$game/$game" ]] && built+=("$game")
-done
+built=("${games[@]}")
 expected=(games/casino-varkon share/games/casino-varkon/ohjeet.txt share/man/man6/casino-varkon.6
           share/doc/casino-varkon/README.md share/doc/casino-varkon/LICENSE
           share/doc/casino-varkon/behaviour.md
@@ -54,8 +53,9 @@ for game in "${built[@]}"; do
   entry="$prefix/share/applications/io.github.casinovarkon.$game.desktop"
   grep -qx "Exec=casino-varkon $game" "$entry" || fail "$game.desktop does not start the game through the launcher"
   grep -qx "StartupWMClass=$game" "$entry" || fail "$game.desktop has no StartupWMClass=$game"
-  grep -qx "Categories=Game;$([[ $game == tarno* ]] && echo BoardGame || echo CardGame);" "$entry" ||
-    fail "$game.desktop: categories $(grep Categories "$entry")"
+  grep -qx "Categories=Game;[A-Za-z;]*" "$entry" || fail "$game.desktop: categories $(grep Categories "$entry")"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [[ -f "$prefix/share/icons/hicolor/64x64/apps/$icon.png" ]] || fail "$game.desktop: no icon $icon"
 done
 
 # The icons decode at their sizes.
@@ -74,14 +74,20 @@ cmp -s "$prefix/share/icons/hicolor/64x64/apps/casino-varkon-dice.png" \
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man6/casino-varkon.6" \
   >"$work/man.txt" 2>"$work/man.err" || fail "man -l failed"
 [[ -s "$work/man.err" ]] && fail "man -l warns: $(cat "$work/man.err")"
-for word in tarno1 tarno2 tarno3 tumpa kivo --fullscreen --window --volume --replay XDG_DATA_HOME; do
+for word in "${built[@]}" --fullscreen --window --volume --replay XDG_DATA_HOME; do
   grep -q -- "$word" "$work/man.txt" || fail "the man page does not mention $word"
 done
 
-# Each game's name finds the same page.
+# Each game has a page of its own: its name and summary as its --help says
+# them, its keys, and the way to the collection's page.
 for game in "${built[@]}"; do
-  [[ "$(cat "$prefix/share/man/man6/$game.6")" == ".so man6/casino-varkon.6" ]] ||
-    fail "man6/$game.6 does not lead to casino-varkon.6"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man6/$game.6" \
+    >"$work/$game.man" 2>"$work/$game.err" || fail "man -l $game.6 failed"
+  [[ -s "$work/$game.err" ]] && fail "man -l $game.6 warns: $(cat "$work/$game.err")"
+  summary=$("$prefix/games/$game" --help | head -1 | sed 's/^[^ ]* [^ ]* - //')
+  grep -qF "$game - $summary" "$work/$game.man" || fail "$game.6 does not name it with its summary '$summary'"
+  grep -q "^KEYS" "$work/$game.man" || fail "$game.6 has no keys"
+  grep -q "casino-varkon(6)" "$work/$game.man" || fail "$game.6 does not lead to casino-varkon(6)"
 done
 
 # The installed launcher finds its installed data from wherever it runs.

@@ -12,7 +12,7 @@
 namespace {
 
 using launcher::BestResult;
-using launcher::ListKind;
+using shell::ListFormat;
 using launcher::readBestResult;
 
 // A tarno1 list line as the game stores it.
@@ -29,7 +29,7 @@ std::string plain(std::string name, const std::string& scoreText) {
 
 struct ListCase {
   const char* name;
-  ListKind kind;
+  ListFormat format;
   std::optional<std::string> file;  // nothing: no file
   std::optional<BestResult> expected;
 };
@@ -45,35 +45,35 @@ class BestResultOfAList : public support::InOwnDirectory,
 TEST_P(BestResultOfAList, IsReadInTheGamesOwnFormat) {
   const ListCase& c = GetParam();
   if (c.file) std::ofstream("list.lst", std::ios::binary) << *c.file;
-  EXPECT_EQ(readBestResult("list.lst", c.kind), c.expected);
+  EXPECT_EQ(readBestResult({.name = "list.lst", .format = c.format}), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Launcher, BestResultOfAList,
     testing::Values(
-        ListCase{"NoFile", ListKind::Plain, std::nullopt, std::nullopt},
-        ListCase{"EmptyFile", ListKind::Shifted, "", std::nullopt},
-        ListCase{"NoListKept", ListKind::None, plain("MATTI", " 25 "), std::nullopt},
-        ListCase{"ShiftedHighestFirstOfEquals", ListKind::Shifted,
+        ListCase{"NoFile", ListFormat::Plain, std::nullopt, std::nullopt},
+        ListCase{"EmptyFile", ListFormat::Shifted, "", std::nullopt},
+        ListCase{"NoListKept", ListFormat::None, plain("MATTI", " 25 "), std::nullopt},
+        ListCase{"ShiftedHighestFirstOfEquals", ListFormat::Shifted,
                  shifted("Varkonus Softus", -1000) + shifted("LIISA", 125) + shifted("MATTI", 125),
                  BestResult{"LIISA", 125}},
         // The name is the first ten characters, trailing blanks dropped for the menu.
-        ListCase{"PlainNameAndScore", ListKind::Plain,
+        ListCase{"PlainNameAndScore", ListFormat::Plain,
                  plain("MATTI", " 25 ") + plain("Varkon Soft", "-1000 "), BestResult{"MATTI", 25}},
-        ListCase{"PlainNegativeOnly", ListKind::Plain,
+        ListCase{"PlainNegativeOnly", ListFormat::Plain,
                  plain("Varkulus", "-1000 ") + plain("PEKKA", "-5 "), BestResult{"PEKKA", -5}},
         // A name of the full ten characters, and a result of five digits.
-        ListCase{"PlainFullNameAndFiveDigits", ListKind::Plain, plain("ABCDEFGHIJ", " 12345 "),
+        ListCase{"PlainFullNameAndFiveDigits", ListFormat::Plain, plain("ABCDEFGHIJ", " 12345 "),
                  BestResult{"ABCDEFGHIJ", 12345}},
         // As the games read them: the number from column 15 on, whole; a
         // line whose number cannot be a result is skipped.
-        ListCase{"PlainSixDigitsWhole", ListKind::Plain, plain("MATTI", " 123456 "),
+        ListCase{"PlainSixDigitsWhole", ListFormat::Plain, plain("MATTI", " 123456 "),
                  BestResult{"MATTI", 123456}},
-        ListCase{"PlainUnfitLineSkipped", ListKind::Plain,
+        ListCase{"PlainUnfitLineSkipped", ListFormat::Plain,
                  plain("HUGE", " 99999999999999999999999 ") + plain("MATTI", " 25 "),
                  BestResult{"MATTI", 25}},
         // Only the first ten lines count, as the games read them.
-        ListCase{"PlainEleventhLineNotRead", ListKind::Plain,
+        ListCase{"PlainEleventhLineNotRead", ListFormat::Plain,
                  [] {
                    std::string file;
                    for (int i = 0; i < 10; ++i) file += plain("A", " 1 ");

@@ -1,6 +1,6 @@
 // The launcher's menu replayed: its texts and colours, the best result of a
-// list, a game that is not built, the instructions, and a game started from
-// the menu that brings the menu back when it ends.
+// list, the layout for any number of games, the instructions, and a game
+// started from the menu that brings the menu back when it ends.
 #include "launcher/menu.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "games/registry.h"
 #include "launcher/collection.h"
-#include "launcher/games.h"
 #include "platform/cp437.h"
 #include "shell/records.h"
 #include "tests/support/file_bytes.h"
@@ -21,15 +22,34 @@ namespace {
 using namespace platform::literals;
 
 support::Replay replayMenu(const support::Scratch& dir, const std::string& script) {
-  return support::replay([](platform::Machine& machine) { launcher::runCollection(machine, ""); },
-                         {.script = script}, dir.path());
+  return support::replay(
+      [](platform::Machine& machine) {
+        launcher::runCollection(machine, games::builtGames(), "");
+      },
+      {.script = script}, dir.path());
 }
 
 void putInstructions(const support::Scratch& dir) {
   dir.put("ohjeet.txt", support::readBytes(VARKON_BINARY_DIR "/data/ohjeet.txt"));
 }
 
-bool built(const char* game) { return launcher::builtGameMain(game) != nullptr; }
+// The menu of `count` made-up games after `script`.
+support::Replay menuOf(const support::Scratch& dir, int count, const std::string& script,
+                       std::optional<int>& chosen) {
+  std::vector<std::string> titles;
+  for (int i = 1; i <= count; ++i) titles.push_back("PELI " + std::to_string(i));
+  std::vector<shell::GameDescriptor> made;
+  for (const std::string& title : titles)
+    made.push_back({.name = "game", .menuTitle = title, .menuLine = "Keksitty peli"});
+  std::vector<const shell::GameDescriptor*> list;
+  for (const shell::GameDescriptor& game : made) list.push_back(&game);
+  return support::replay(
+      [&](platform::Machine& machine) {
+        int selected = 0;
+        chosen = launcher::runMenu(machine, list, selected);
+      },
+      {.script = script}, dir.path());
+}
 
 TEST(LauncherMenu, ShowsTheGamesTheirLinesAndTheBestResult) {
   const support::Scratch dir("launcher_menu_");
@@ -47,37 +67,40 @@ TEST(LauncherMenu, ShowsTheGamesTheirLinesAndTheBestResult) {
   EXPECT_EQ(run.colour(14, 15), "1F");
   EXPECT_EQ(run.text(6, 25, 26), "Paras tulos: MATTI  125 mk");
   EXPECT_EQ(run.colour(6, 25), "1A");  // light green on blue
-  for (const auto& [game, row] : {std::pair{"tarno2", 9}, {"tarno3", 12}, {"kivo", 18}}) {
-    // Only a game not built says so.
-    EXPECT_EQ(run.text(row, 25, 17) == "(ei vielä valmis)"_cp, !built(game)) << game;
-  }
   EXPECT_EQ(run.text(21, 17, 40), "[1]-[5] tai nuolet ja [←] aloittaa pelin"_cp);
 }
 
-TEST(LauncherMenu, AGameNotBuiltSaysSoAndTheMenuStays) {
-  // The menu as it is while no game is built yet.
-  const support::Scratch dir("launcher_unbuilt_");
-  const support::Replay run = support::replay(
-      [](platform::Machine& machine) {
-        int selected = 0;
-        EXPECT_EQ(launcher::runMenu(machine, selected, [](std::string_view) { return false; }),
-                  std::nullopt);
-      },
-      {.script = "\"5\" wait 1 Esc"}, dir.path());
-  ASSERT_EQ(run.exitCode, 0) << run.error;
-  const support::Replay shown = support::replay(
-      [](platform::Machine& machine) {
-        int selected = 0;
-        launcher::runMenu(machine, selected, [](std::string_view) { return false; });
-      },
-      {.script = "\"5\""}, dir.path());
-  for (int row : {6, 9, 12, 15, 18})
-    EXPECT_EQ(shown.text(row, 25, 17), "(ei vielä valmis)"_cp) << row;
-  const std::string message("KIVO ei ole vielä valmis: valitse toinen peli."_cp);
-  const std::size_t at = shown.text(24, 1, 80).find(message);
-  ASSERT_NE(at, std::string::npos) << shown.text(24, 1, 80);
-  EXPECT_EQ(shown.colour(24, static_cast<int>(at) + 1), "1C");  // light red on blue
-  EXPECT_EQ(shown.text(17, 8, 1), "►"_cp);                      // kivo is marked
+TEST(LauncherMenu, IsLaidOutForAnyNumberOfGames) {
+  struct Layout {
+    int games;
+    int secondRow;          // where the second game stands
+    const char* digits;     // the keys line
+    const char* lastDigit;  // the key that starts the last game with a digit
+    int lastWithDigit;
+  };
+  for (const Layout& layout : {Layout{1, 0, "[1] tai", "\"1\"", 0},
+                               Layout{7, 7, "[1]-[7] tai", "\"7\"", 6},
+                               Layout{12, 6, "[1]-[9] tai", "\"9\"", 8}}) {
+    SCOPED_TRACE(layout.games);
+    const support::Scratch dir("launcher_layout_");
+    std::optional<int> chosen;
+    const support::Replay shown = menuOf(dir, layout.games, "", chosen);
+    ASSERT_EQ(shown.exitCode, 0) << shown.error;
+    EXPECT_EQ(shown.text(5, 8, 13), "► [1]  PELI 1"_cp);
+    if (layout.secondRow > 0) {
+      EXPECT_EQ(shown.text(layout.secondRow, 10, 11), "[2]  PELI 2");
+    }
+    EXPECT_EQ(shown.text(21, 17, std::string(layout.digits).size()), layout.digits);
+    const support::Replay started = menuOf(dir, layout.games, layout.lastDigit, chosen);
+    EXPECT_EQ(chosen, layout.lastWithDigit);
+  }
+  // Twelve games: one row each, the last on row 16, reached by the arrows.
+  const support::Scratch dir("launcher_layout_arrows_");
+  std::optional<int> chosen;
+  const support::Replay shown = menuOf(dir, 12, "Up", chosen);
+  EXPECT_EQ(shown.text(16, 8, 20), std::string("►      PELI 12   Keksitty"_cp).substr(0, 20));
+  menuOf(dir, 12, "Up Enter", chosen);
+  EXPECT_EQ(chosen, 11);
 }
 
 TEST(LauncherMenu, ArrowsMoveTheMarkAroundAndOShowsThatGamesInstructions) {
@@ -104,7 +127,6 @@ TEST(LauncherMenu, WithoutTheInstructionsFileTheViewerSaysSo) {
 }
 
 TEST(LauncherMenu, AGameStartedFromTheMenuBringsTheMenuBackWhenItEnds) {
-  if (!built("tumpa")) GTEST_SKIP() << "tumpa is not built";
   const support::Scratch dir("launcher_tumpa_");
   putInstructions(dir);
   // tumpa: the title, Enter to the game, "q" before the deal ends it.

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "launcher/play_dir.h"
-#include "platform/sdl/host_settings.h"
+#include "platform/host_settings.h"
 #include "tests/support/replay_run.h"
 
 namespace {

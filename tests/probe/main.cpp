@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/program.h"
+#include "platform/sdl/window_run.h"
 #include "probe_game.h"
 
 int main(int argc, char** argv) {
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
                                    "draws a colour pattern and shows every key it reads"};
   return platform::runProgram(
       static_cast<int>(rest.size()) - 1, rest.data(), info,
-      [graphics](platform::Machine& machine) { probe::run(machine, graphics); });
+      [graphics](platform::Machine& machine) { probe::run(machine, graphics); },
+      platform::runSdlWindow);
 }

@@ -6,12 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
-
-// An XDG base directory: the variable's value when it is an absolute path,
-// else $HOME/`fallbackUnderHome`; empty when neither is set.
-std::filesystem::path xdgBaseDirectory(const char* variable, std::string_view fallbackUnderHome);
 
 struct HostSettings {
   int windowWidth = 0;  // 0: no size chosen yet
@@ -21,13 +18,25 @@ struct HostSettings {
   bool operator==(const HostSettings&) const = default;
 };
 
+// What the command line asks of a window; nothing: what was remembered.
+struct WindowRequest {
+  std::optional<std::pair<int, int>> size;
+  bool fullScreen = false;
+  std::optional<int> volumePercent;
+  bool operator==(const WindowRequest&) const = default;
+};
+
+// The settings to start with: the remembered ones with what the command line
+// asked for instead (a window size also leaves full screen).
+HostSettings requestedSettings(const HostSettings& remembered, const WindowRequest& request);
+
 // ${XDG_CONFIG_HOME:-$HOME/.config}/casino-varkon/host.conf; empty when
 // there is no home.
 std::filesystem::path hostSettingsPath();
 
 // The settings in the file; the defaults for what is missing or unreadable.
 HostSettings loadHostSettings(const std::filesystem::path& file);
-// Replaces the file (making its directory); false when that failed.
+// Replaces the file atomically (making its directory); false when that failed.
 bool saveHostSettings(const std::filesystem::path& file, const HostSettings& settings);
 
 // "WxH" with each side 1-16384, as in --window.

@@ -1,11 +1,12 @@
-#include "platform/sdl/host_settings.h"
-
-#include <unistd.h>
+#include "platform/host_settings.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
+
+#include "platform/files.h"
+#include "platform/xdg.h"
 
 namespace platform {
 
@@ -23,18 +24,10 @@ std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
 
 }  // namespace
 
-std::filesystem::path xdgBaseDirectory(const char* variable, std::string_view fallbackUnderHome) {
-  const char* value = std::getenv(variable);
-  if (value != nullptr && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') return {};
-  return std::filesystem::path(home) / fallbackUnderHome;
-}
-
 std::filesystem::path hostSettingsPath() {
-  const std::filesystem::path config = xdgBaseDirectory("XDG_CONFIG_HOME", ".config");
+  const std::filesystem::path config = collectionDirectory("XDG_CONFIG_HOME", ".config");
   if (config.empty()) return {};
-  return config / "casino-varkon" / "host.conf";
+  return config / "host.conf";
 }
 
 std::optional<std::pair<int, int>> parseWindowSize(std::string_view text) {
@@ -72,31 +65,30 @@ HostSettings loadHostSettings(const std::filesystem::path& file) {
   return settings;
 }
 
+HostSettings requestedSettings(const HostSettings& remembered, const WindowRequest& request) {
+  HostSettings wanted = remembered;
+  if (request.size) {
+    wanted.windowWidth = request.size->first;
+    wanted.windowHeight = request.size->second;
+    wanted.fullScreen = false;
+  }
+  if (request.fullScreen) wanted.fullScreen = true;
+  if (request.volumePercent) wanted.volumePercent = *request.volumePercent;
+  return wanted;
+}
+
 bool saveHostSettings(const std::filesystem::path& file, const HostSettings& settings) {
   if (file.empty()) return false;
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (error) return false;
-  // Written beside the file and renamed over it: a reader never sees half of it.
-  std::filesystem::path temporary = file;
-  temporary += ".new" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << "# Casino Varkon: the window and the volume, as last used.\n";
-    if (settings.windowWidth > 0 && settings.windowHeight > 0)
-      out << "window=" << settings.windowWidth << 'x' << settings.windowHeight << '\n';
-    out << "fullscreen=" << (settings.fullScreen ? "yes" : "no") << '\n';
-    out << "volume=" << settings.volumePercent << '\n';
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+  std::string contents = "# Casino Varkon: the window and the volume, as last used.\n";
+  if (settings.windowWidth > 0 && settings.windowHeight > 0)
+    contents += "window=" + std::to_string(settings.windowWidth) + 'x' +
+                std::to_string(settings.windowHeight) + '\n';
+  contents += std::string("fullscreen=") + (settings.fullScreen ? "yes" : "no") + '\n';
+  contents += "volume=" + std::to_string(settings.volumePercent) + '\n';
+  return replaceFileAt(file, contents);
 }
 
 }  // namespace platform
