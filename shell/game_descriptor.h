@@ -39,7 +39,7 @@ struct DesktopEntry {
 };
 
 struct GameDescriptor {
-  std::string_view name = {};         // the program and the launcher's operand ("tarno1")
+  std::string_view name = {};         // the program and the launcher's operand
   std::string_view windowTitle = {};  // the window's title
   std::string_view windowClass = {};  // what the desktop groups its window by
   std::string_view version = {};      // "1.25"

@@ -4,7 +4,7 @@
 //
 //   platform::ReplayOptions options;
 //   options.scriptText = R"("6" Enter wait 2 "q")";
-//   const auto result = platform::runReplay(options, tarno1::run);
+//   const auto result = platform::runReplay(options, game);
 //   EXPECT_EQ(result.exitCode, 0);
 //   EXPECT_NE(result.text.find("PELIT"), std::string::npos);
 #pragma once

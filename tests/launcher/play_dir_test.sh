@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The launcher's play directory, headless: made on first use with the
 # installed instructions copied in, the player's files never touched, the
-# XDG rules, games that do not exist or are not built, and `make play`.
-#   play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR
+# XDG rules, games that do not exist, and `make play`.
+#   play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR GAME...
 # Exit 0 pass, 1 fail.
 set -uo pipefail
 
 launcher=$(realpath "${1:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
 source_dir=$(realpath "${2:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
-build_dir=$(realpath "${3:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR}")
+build_dir=$(realpath "${3:?usage: play_dir_test.sh LAUNCHER SOURCE_DIR BUILD_DIR GAME...}")
+shift 3
+games=("$@")  # the build's list of games
 case_name=play-directory
 # shellcheck source=SCRIPTDIR/../e2e/xlib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
@@ -60,20 +62,18 @@ for value in relative/dir ""; do
 done
 [[ -e "$work/start/relative" ]] && fail "relative XDG_DATA_HOME: a relative directory was made"
 
-# A game that does not exist, one that is not built, two games: status 2,
-# a message in words, no play directory made.
-built=$(cd "$build_dir/games" && for g in tarno1 tarno2 tarno3 tumpa kivo; do [[ -x "$g/$g" ]] && echo "$g"; done)
-for args in "blackjack" "tarno1 tumpa" $(printf '%s\n' tarno2 tarno3 kivo | grep -vxF "$built"); do
+# A game that does not exist, two games: status 2, a message in words, no
+# play directory made.
+listed=$(printf '%s, ' "${games[@]}")
+for args in "blackjack" "tarno1 tumpa"; do
   # shellcheck disable=SC2086 # the words are the arguments
   launch XDG_DATA_HOME="$work/other" $args
   [[ "$status" == 2 ]] || fail "'$args': status $status, expected 2"
   [[ -e "$work/other" ]] && fail "'$args': a play directory was made"
   case "$args" in
-    blackjack) grep -q "no game 'blackjack'. The games are tarno1, tarno2, tarno3, tumpa, kivo" "$work/err" ||
+    blackjack) grep -qF "no game 'blackjack'. The games are ${listed%, }." "$work/err" ||
       fail "unknown game: message '$(cat "$work/err")'" ;;
-    *" "*) grep -q "one game at a time" "$work/err" || fail "two games: message '$(cat "$work/err")'" ;;
-    *) grep -q "$args is not ready yet: it has not been built. Games ready to play: " "$work/err" ||
-      fail "$args: message '$(cat "$work/err")'" ;;
+    *) grep -q "one game at a time" "$work/err" || fail "two games: message '$(cat "$work/err")'" ;;
   esac
 done
 
