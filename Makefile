@@ -40,12 +40,13 @@ play: deps
 	build/launcher/casino-varkon $(GAME)
 
 test: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON -DVARKON_WERROR=ON
 	cmake --build build -j$(JOBS)
 	cd build && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps-test
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARKON_SANITIZE=ON -DVARKON_TESTS=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVARKON_SANITIZE=ON -DVARKON_TESTS=ON \
+	  -DVARKON_WERROR=ON
 	cmake --build build-sanitize -j$(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j$(JOBS)
 

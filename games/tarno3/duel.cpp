@@ -73,7 +73,7 @@ void cheatEntry(Duel& duel) {
     case Code::Throws:
       duel.game.throwsPerTurn += 5;
       return;
-    case Code::Money:
+    case Code::TopUp:
       player.credit += 100;
       duel.game.computer.credit += 50;
       flags.cheatFlag = true;

@@ -70,7 +70,7 @@ const shell::NamePreset& namePreset();
 const shell::ListScreenLook& listLook();
 
 // The codes typed after key 245, in the order they are compared.
-enum class Code { ShowDice, Stake, Throws, Money, NoCap };
+enum class Code { ShowDice, Stake, Throws, TopUp, NoCap };
 std::span<const std::string_view> codes();
 // The force keys of a throw: the player's (each sets the cheat flag) and the
 // computer's (none does).

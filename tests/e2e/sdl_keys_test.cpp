@@ -225,8 +225,8 @@ TEST_P(KeyTranslation, GivesTheKeystrokes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sdl, KeyTranslation, testing::ValuesIn(keyCases()),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<KeyCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 TEST(KeyTranslation, FullScreenToggleIsReportedToTheWindow) {

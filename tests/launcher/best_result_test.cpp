@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                    return file + plain("LATE", " 99 ");
                  }(),
                  BestResult{"A", 1}}),
-    [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

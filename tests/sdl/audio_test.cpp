@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,8 +147,14 @@ TEST(SdlAudio, DiskCaptureHasTheTimerPitchesAndExactLengths) {
 }
 
 // The disk driver's pause per 512-sample buffer: near real time, and a device
-// that runs well behind the clock.
+// that runs well behind the clock. The waits sleep as the program's would;
+// how late each sleep woke is measured, so a loaded machine gives a count
+// the time it really lost, and no more.
 class SdlCounting : public testing::TestWithParam<const char*> {};
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
 
 TEST_P(SdlCounting, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
   const std::string path =
@@ -156,20 +163,27 @@ TEST_P(SdlCounting, ForegroundWaitsTakeTheirExactTimeWithoutAddingUp) {
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", GetParam(), 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  std::unique_ptr<platform::SdlAudioSink> sink = platform::openSdlAudio(nullptr);
+  double latestWake = 0.0;  // the longest a sleep overslept, s
+  std::unique_ptr<platform::SdlAudioSink> sink =
+      platform::openSdlAudio([&latestWake](double seconds) {
+        const double asleep = secondsNow();
+        SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000.0)));
+        latestWake = std::max(latestWake, secondsNow() - asleep - seconds);
+      });
   ASSERT_NE(sink, nullptr) << SDL_GetError();
   platform::Speaker speaker(*sink);
   // Twenty counting steps: a tick of 1/64 at T250 and a pause of 1/64 at T220.
   const double stepSeconds = 240.0 / 250 / 64 + 240.0 / 220 / 64;
-  const Uint64 start = SDL_GetPerformanceCounter();
+  const double start = secondsNow();
   for (int step = 0; step < 20; ++step) {
     speaker.play("mfmst250o4l64 f");
     speaker.play("mfmst 220 p64");
   }
-  const double elapsed =
-      static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+  const double elapsed = secondsNow() - start;
   EXPECT_GE(elapsed, 20 * stepSeconds);
-  EXPECT_LE(elapsed, 20 * stepSeconds + 0.008);
+  // Not rounded to buffers, not added up: at most one late wake beyond the
+  // count's own length.
+  EXPECT_LE(elapsed, 20 * stepSeconds + 0.008 + latestWake) << "latest wake " << latestWake;
   sink.reset();
   SDL_Quit();
   std::remove(path.c_str());

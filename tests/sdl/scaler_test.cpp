@@ -121,8 +121,9 @@ TEST(SharpScaler, APartDrawnAgainEqualsTheWholeDrawnAgain) {
         const bool inside =
             x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
         ASSERT_EQ(window[i], whole[i]) << width << "x" << height << " at " << x << "," << y;
-        if (!inside)
+        if (!inside) {
           ASSERT_EQ(window[i], untouched[i]) << "drawn outside the part at " << x << "," << y;
+        }
       }
     }
   }

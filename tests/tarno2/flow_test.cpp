@@ -364,11 +364,12 @@ TEST(Tarno2Log, TheRecordDecoded) {
     line.resize(line.size() - 2);
     std::vector<std::string> fields(1);
     for (char stored : line) {
-      const char c = static_cast<char>(static_cast<unsigned char>(stored) - 9);
-      if (c == 16)
+      const char restored = static_cast<char>(static_cast<unsigned char>(stored) - 9);
+      if (restored == 16) {
         fields.emplace_back();
-      else
-        fields.back() += c;
+      } else {
+        fields.back() += restored;
+      }
     }
     ASSERT_EQ(fields.size(), 8u);
     EXPECT_EQ(fields[0], "MATTI");
