@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/xdg.h"
 #include "shell/instructions_file.h"
 
@@ -36,6 +37,22 @@ std::vector<fs::path> dataDirectories() {
   return dirs;
 }
 
+namespace {
+
+// The instructions file is a few tens of kilobytes.
+constexpr std::size_t kInstructionsLimit = 1024 * 1024;
+
+// What the play directory's copy is: a whole file (the player's own, or a
+// copy), or what a copy cut short left (nothing, or the start of the file it
+// was copied from), which is copied again.
+bool needsCopy(const fs::path& copy, const std::string& installed) {
+  std::string bytes;
+  if (!platform::readFileStart(copy, kInstructionsLimit, bytes)) return !fs::exists(copy);
+  return bytes.size() < installed.size() && installed.compare(0, bytes.size(), bytes) == 0;
+}
+
+}  // namespace
+
 bool preparePlayDirectory(const fs::path& playDir, const std::vector<fs::path>& dataDirs,
                           std::string& message) {
   if (playDir.empty()) {
@@ -49,16 +66,20 @@ bool preparePlayDirectory(const fs::path& playDir, const std::vector<fs::path>& 
     return false;
   }
   const fs::path instructions = playDir / shell::kInstructionsFile;
-  if (fs::exists(instructions, failure)) return true;
-  for (const fs::path& dir : dataDirs) {
-    const fs::path source = dir / shell::kInstructionsFile;
-    if (!fs::is_regular_file(source, failure)) continue;
-    // skip_existing: a file another start put there meanwhile is kept.
-    fs::copy_file(source, instructions, fs::copy_options::skip_existing, failure);
-    if (!failure) return true;
-  }
   std::string looked;
-  for (const fs::path& dir : dataDirs) looked += (looked.empty() ? "" : ", ") + dir.string();
+  for (const fs::path& dir : dataDirs) {
+    looked += (looked.empty() ? "" : ", ") + dir.string();
+    std::string installed;
+    if (!platform::readFileStart(dir / shell::kInstructionsFile, kInstructionsLimit, installed))
+      continue;
+    if (!needsCopy(instructions, installed)) return true;
+    // Copied whole or not at all: a full disk leaves no cut-off file behind.
+    if (platform::replaceFileAt(instructions, installed)) return true;
+    message = std::string(shell::kInstructionsFile) + " could not be written into the play directory " +
+              playDir.string();
+    return true;
+  }
+  if (fs::exists(instructions, failure)) return true;
   message = std::string(shell::kInstructionsFile) + " is not in the play directory " +
             playDir.string() + " and could not be copied there from " +
             (looked.empty() ? std::string("any data directory") : looked);

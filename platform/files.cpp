@@ -265,6 +265,28 @@ bool replaceFileAt(const std::filesystem::path& path, std::string_view contents)
   return replaceIn(directory.empty() ? "." : directory.string(), name, contents);
 }
 
+bool readFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
+  // Opened without waiting (a FIFO would block here), then looked at.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char buffer[4096];
+  while (ok && bytes.size() < limit) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 bool readAllLines(const std::string& name, std::vector<std::string>& lines) {
   lines.clear();
   TextReader reader;

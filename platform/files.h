@@ -50,6 +50,10 @@ bool replaceFile(const std::string& name, const std::vector<std::string>& lines)
 // The same replace of the file at `path` (any directory) by these bytes as
 // they are: a file of the program's own, such as its host settings.
 bool replaceFileAt(const std::filesystem::path& path, std::string_view contents);
+// The first `limit` bytes of the file at `path`, which must be a regular
+// file (never a FIFO or a device, which could hang or never end); false
+// when it is none or cannot be read.
+bool readFileStart(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
 // Reads every line (as TextReader does); false when the file cannot be opened.
 bool readAllLines(const std::string& name, std::vector<std::string>& lines);
 

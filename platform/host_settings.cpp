@@ -1,7 +1,6 @@
 #include "platform/host_settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -41,16 +40,16 @@ std::optional<std::pair<int, int>> parseWindowSize(std::string_view text) {
 
 std::optional<int> parseVolume(std::string_view text) { return wholeNumber(text, 0, 100); }
 
-HostSettings loadHostSettings(const std::filesystem::path& file) {
+HostSettings parseHostSettings(std::string_view text) {
   HostSettings settings;
-  if (file.empty()) return settings;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const std::string_view key = std::string_view(line).substr(0, equals);
-    const std::string_view value = std::string_view(line).substr(equals + 1);
+    if (equals == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
     if (key == "window") {
       if (const auto size = parseWindowSize(value)) {
         settings.windowWidth = size->first;
@@ -63,6 +62,12 @@ HostSettings loadHostSettings(const std::filesystem::path& file) {
     }
   }
   return settings;
+}
+
+HostSettings loadHostSettings(const std::filesystem::path& file) {
+  std::string text;
+  if (file.empty() || !readFileStart(file, kHostSettingsLimit, text)) return {};
+  return parseHostSettings(text);
 }
 
 HostSettings requestedSettings(const HostSettings& remembered, const WindowRequest& request) {

@@ -34,7 +34,13 @@ HostSettings requestedSettings(const HostSettings& remembered, const WindowReque
 // there is no home.
 std::filesystem::path hostSettingsPath();
 
-// The settings in the file; the defaults for what is missing or unreadable.
+// The settings in a file's text; the defaults for what is missing or cannot
+// be read.
+HostSettings parseHostSettings(std::string_view text);
+// The settings in the file, read as parseHostSettings reads them: only a
+// regular file, only its first kHostSettingsLimit bytes (the file the
+// program writes is a few lines); the defaults when there is none.
+inline constexpr std::size_t kHostSettingsLimit = 64 * 1024;
 HostSettings loadHostSettings(const std::filesystem::path& file);
 // Replaces the file atomically (making its directory); false when that failed.
 bool saveHostSettings(const std::filesystem::path& file, const HostSettings& settings);

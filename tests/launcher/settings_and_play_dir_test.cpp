@@ -1,6 +1,7 @@
 // What the host remembers, the option values, the XDG rules and the play
 // directory's set-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,23 @@ TEST(HostSettings, AreSavedAndReadBackAndDefaultWhenMissingOrBroken) {
   // A file in the way of its directory: not saved, and said so.
   dir.put("blocked", "");
   EXPECT_FALSE(platform::saveHostSettings(dir / "blocked" / "host.conf", chosen));
+}
+
+TEST(HostSettings, OnlyARegularFileIsReadAndOnlyItsStart) {
+  const support::Scratch dir("host_settings_odd_");
+  // A device that never ends and a FIFO that nobody writes: the defaults, at once.
+  fs::create_symlink("/dev/zero", dir / "zero.conf");
+  ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+  EXPECT_EQ(platform::loadHostSettings(dir / "zero.conf"), HostSettings{});
+  EXPECT_EQ(platform::loadHostSettings(dir / "fifo.conf"), HostSettings{});
+  EXPECT_EQ(platform::loadHostSettings(dir.path()), HostSettings{});  // a directory
+  // A huge file: what its first 64 KiB say; a line past them is not read.
+  std::string huge = "volume=40\n" + std::string(platform::kHostSettingsLimit, '#') + "\nvolume=7\n";
+  dir.put("huge.conf", huge);
+  EXPECT_EQ(platform::loadHostSettings(dir / "huge.conf").volumePercent, 40);
+  // What is no regular file is not replaced either: not saved, and said so.
+  EXPECT_FALSE(platform::saveHostSettings(dir / "fifo.conf", HostSettings{.volumePercent = 5}));
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.conf"));
 }
 
 TEST(HostSettings, TheConfigDirectoryFollowsXdgAndIgnoresARelativeOne) {
