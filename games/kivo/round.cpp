@@ -6,8 +6,8 @@
 #include "cards/game_screen.h"
 #include "cards/text_fill.h"
 #include "games/kivo/delays.h"
-#include "games/kivo/screens.h"
-#include "games/kivo/settings.h"
+#include "games/kivo/screen.h"
+#include "games/kivo/settings_bar.h"
 #include "games/kivo/values.h"
 #include "shell/wallet.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cards/text_fill.h"
-#include "games/kivo/screens.h"
+#include "games/kivo/screen.h"
 #include "games/kivo/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"

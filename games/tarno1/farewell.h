@@ -1,7 +1,7 @@
 // The farewell of tarno1: the flag, the news screen and the saving of the list.
 #pragma once
 
-#include "games/tarno1/game.h"
+#include "games/tarno1/turn.h"
 #include "platform/machine.h"
 #include "shell/records.h"
 

@@ -1,10 +1,10 @@
 #include "games/tarno1/flow.h"
 
-#include "games/tarno1/endscreen.h"
+#include "games/tarno1/end.h"
 #include "games/tarno1/farewell.h"
-#include "games/tarno1/game.h"
-#include "games/tarno1/startup.h"
+#include "games/tarno1/start.h"
 #include "games/tarno1/title.h"
+#include "games/tarno1/turn.h"
 #include "games/tarno1/values.h"
 #include "shell/name_entry.h"
 #include "shell/records.h"

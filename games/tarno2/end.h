@@ -3,7 +3,7 @@
 // farewell.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/turn.h"
 
 namespace tarno2 {
 

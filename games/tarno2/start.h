@@ -1,7 +1,7 @@
 // The start of tarno2: the start-up check and the title screen.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/turn.h"
 
 namespace tarno2 {
 

@@ -2,7 +2,7 @@
 // triple-up or collected into the winnings.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/turn.h"
 
 namespace tarno2 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "games/tarno3/board.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"

@@ -1,8 +1,8 @@
 #include "games/tarno3/flow.h"
 
-#include "games/tarno3/duel.h"
 #include "games/tarno3/end.h"
 #include "games/tarno3/state.h"
+#include "games/tarno3/turn.h"
 #include "games/tarno3/values.h"
 #include "platform/cp437.h"
 #include "shell/settings_overlay.h"

@@ -9,7 +9,7 @@
 #include "cards/text_fill.h"
 #include "games/tumpa/count.h"
 #include "games/tumpa/rules.h"
-#include "games/tumpa/screens.h"
+#include "games/tumpa/screen.h"
 #include "games/tumpa/settings_bar.h"
 #include "games/tumpa/values.h"
 #include "platform/cp437.h"

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "games/tarno1/rules.h"
-#include "games/tarno1/startup.h"
+#include "games/tarno1/start.h"
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/random.h"

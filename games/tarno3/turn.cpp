@@ -1,9 +1,9 @@
-#include "games/tarno3/duel.h"
+#include "games/tarno3/turn.h"
 
 #include "games/tarno3/analysis.h"
-#include "games/tarno3/board.h"
 #include "games/tarno3/computer.h"
 #include "games/tarno3/double_up.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "platform/numtext.h"
 #include "shell/cheats.h"

@@ -1,6 +1,6 @@
 // The main loop of tarno1: the Idle, NoWin and DoubleLost waits, a turn of
 // throws, and the machine closing when the money runs out.
-#include "games/tarno1/game.h"
+#include "games/tarno1/turn.h"
 
 #include <string>
 

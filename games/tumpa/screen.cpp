@@ -1,5 +1,5 @@
 // The game screen: money boxes, keys bar, payout table and totals.
-#include "games/tumpa/screens.h"
+#include "games/tumpa/screen.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "games/tarno3/board.h"
+#include "games/tarno3/screen.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "games/kivo/settings.h"
+#include "games/kivo/settings_bar.h"
 
 #include "cards/settings_bar.h"
 #include "games/kivo/delays.h"

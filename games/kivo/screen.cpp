@@ -1,4 +1,4 @@
-#include "games/kivo/screens.h"
+#include "games/kivo/screen.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // record, and its menu with the list view and the statistics.
 #pragma once
 
-#include "games/tarno1/game.h"
+#include "games/tarno1/turn.h"
 #include "platform/machine.h"
 #include "shell/records.h"
 

@@ -1,10 +1,10 @@
 // The main loop of tarno2: the Idle, NoWin and TripleLost waits, the three
 // setting keys, the cheat codes, a turn of throws and the closed machine.
-#include "games/tarno2/game.h"
+#include "games/tarno2/turn.h"
 
 #include <string>
 
-#include "games/tarno2/panel.h"
+#include "games/tarno2/screen.h"
 #include "games/tarno2/triple.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"

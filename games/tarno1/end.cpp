@@ -1,4 +1,4 @@
-#include "games/tarno1/endscreen.h"
+#include "games/tarno1/end.h"
 
 #include <algorithm>
 
