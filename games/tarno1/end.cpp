@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "games/tarno1/stats.h"
+#include "games/tarno1/turn.h"
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/dice.h"
+#include "shell/farewell.h"
 #include "shell/game_log.h"
 
 namespace tarno1 {
@@ -165,6 +167,14 @@ EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game
         break;
     }
   }
+}
+
+void showFarewell(platform::Machine& machine, const Session& session,
+                  const shell::RecordList& records) {
+  shell::showFarewell(machine, farewellLook(), session.settings);
+  // A list that cannot be written is skipped: the old file stays whole.
+  shell::saveRecordList(records, kRecordsFile);
+  machine.waitKey();
 }
 
 }  // namespace tarno1

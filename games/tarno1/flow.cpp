@@ -1,7 +1,6 @@
 #include "games/tarno1/flow.h"
 
 #include "games/tarno1/end.h"
-#include "games/tarno1/farewell.h"
 #include "games/tarno1/start.h"
 #include "games/tarno1/title.h"
 #include "games/tarno1/turn.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/tarno2/screen.h"
+#include "games/tarno2/turn.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

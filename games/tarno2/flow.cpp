@@ -2,6 +2,7 @@
 
 #include "games/tarno2/end.h"
 #include "games/tarno2/start.h"
+#include "games/tarno2/title.h"
 #include "games/tarno2/turn.h"
 
 namespace tarno2 {

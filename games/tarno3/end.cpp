@@ -107,7 +107,7 @@ EndChoice endOfGame(platform::Machine& machine, Session& session, Series& series
   drawEndMenu(machine, session, list);
   for (;;) {
     const int key = platform::lowerKey(machine.waitKey());
-    if (key == 'q') return EndChoice::Goodbye;
+    if (key == 'q') return EndChoice::Farewell;
     if (key == 'k') return EndChoice::NewSeries;
     if (key == 'l') {
       shell::showListScreen(machine.screen(), listLook(), list, session.name, result);
@@ -121,7 +121,7 @@ EndChoice endOfGame(platform::Machine& machine, Session& session, Series& series
   }
 }
 
-void sayGoodbye(platform::Machine& machine, const Session& session) {
+void showFarewell(platform::Machine& machine, const Session& session) {
   shell::showFarewell(machine, farewellLook(), session.settings);
 }
 

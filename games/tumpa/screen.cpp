@@ -5,28 +5,12 @@
 #include <string>
 
 #include "cards/game_screen.h"
-#include "platform/cp437.h"
+#include "games/tumpa/values.h"
 #include "platform/numtext.h"
 
 namespace tumpa {
 
-using namespace platform::literals;
-
 namespace {
-
-constexpr std::array<cards::KeyLabel, 8> kLabels = {{
-    {" TUPLAUS ", 6, "T", 7},
-    {" SUURI ", 16, "S", 17},
-    {" PIENI ", 24, "P", 25},
-    {" LISÄÄ "_cp, 32, "L", 33},
-    {" RIITTÄÄ "_cp, 40, "R", 41},
-    {" VOITMAKSU ", 50, "V", 51},
-    {" PANOS ", 62, "P", 63},
-    {" JAKO  ", 70, "\x1b", 75},
-}};
-
-// White labels, light magenta for the others, grey hot keys, on magenta.
-constexpr cards::KeysBarLook kKeysBar{kLabels, 5, 15, 13, 7};
 
 // Which of the eight labels are white in each situation.
 std::array<bool, 8> usable(KeysBar keys) {

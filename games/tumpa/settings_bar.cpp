@@ -2,19 +2,13 @@
 #include "games/tumpa/settings_bar.h"
 
 #include "cards/settings_bar.h"
+#include "games/tumpa/values.h"
 #include "platform/numtext.h"
 
 namespace tumpa {
 
-namespace {
-
-// "6" and "4" move the cursor.
-constexpr cards::SettingsBarLook kLook{"TUMPAN ASETUKSET", '6', '4'};
-
-}  // namespace
-
 bool settingsKey(int key, Settings& settings, int& cursorCol) {
-  if (cards::moveSettingsCursor(kLook, key, cursorCol)) return false;
+  if (cards::moveSettingsCursor(kSettingsBar, key, cursorCol)) return false;
   switch (key) {
     case '8':
       if (cursorCol == cards::kSettingsFirstCol)
@@ -46,7 +40,7 @@ void settingsBar(platform::Machine& machine, Settings& settings) {
                                                          : cards::Reprint::None;
           },
   };
-  cards::settingsBar(machine, kLook, values);
+  cards::settingsBar(machine, kSettingsBar, values);
 }
 
 }  // namespace tumpa

@@ -8,6 +8,17 @@ using namespace platform::literals;
 
 namespace {
 
+constexpr std::array<cards::KeyLabel, 8> kLabels = {{
+    {" TUPLAUS ", 6, "T", 7},
+    {" SUURI ", 16, "S", 17},
+    {" PIENI ", 24, "P", 25},
+    {" LISÄÄ "_cp, 32, "L", 33},
+    {" RIITTÄÄ "_cp, 40, "R", 41},
+    {" VOITMAKSU ", 50, "V", 51},
+    {" PANOS ", 62, "P", 63},
+    {" JAKO  ", 70, "\x1b", 75},
+}};
+
 constexpr std::array<std::string_view, 5> kRemarks = {
     "SAATANAN HUIJARI", "MEE KASINOON", "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp, "MAHDOTONTA"};
 
@@ -50,6 +61,8 @@ const cards::DoubleUpStyle kDoubleUpStyle{
         },
     .suits = kSuits,
 };
+
+const cards::KeysBarLook kKeysBar{kLabels, 5, 15, 13, 7};
 
 const std::array<std::string_view, 6> kTitleArt = {
     "████████  ██    ██  ██▄  ▄██  ███████▄    ▄██▄  "_cp,

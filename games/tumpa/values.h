@@ -1,10 +1,13 @@
-// tumpa's own values: its count, its double-up, its sounds and its title art.
+// tumpa's own values: its count, its double-up, its keys bar, its settings
+// bar, its sounds and its title art.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "cards/double_up.h"
+#include "cards/game_screen.h"
+#include "cards/settings_bar.h"
 #include "shell/counting.h"
 #include "shell/tone_sweep.h"
 #include "shell/wallet.h"
@@ -23,6 +26,13 @@ inline constexpr cards::CardPlace kCardPlace{10, 35};
 // The double-up: a still back, the scrolling prompt, the remarks of a forced
 // collection.
 extern const cards::DoubleUpStyle kDoubleUpStyle;
+
+// The eight labels of the keys bar on row 23 with their hot keys: white when
+// usable, light magenta otherwise, the hot keys grey, on magenta.
+extern const cards::KeysBarLook kKeysBar;
+
+// "6" and "4" move the settings bar's cursor.
+inline constexpr cards::SettingsBarLook kSettingsBar{"TUMPAN ASETUKSET", '6', '4'};
 
 // The note of the stake key for stakes 1-5, when sounds are on.
 inline constexpr shell::StakeNotes kStakeNotes = {"mft200l16o4c", "mft200l16o4e", "mft200l16o4g",

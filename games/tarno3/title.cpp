@@ -1,0 +1,19 @@
+#include "games/tarno3/title.h"
+
+#include "games/tarno3/values.h"
+#include "shell/settings_overlay.h"
+#include "shell/title_screen.h"
+
+namespace tarno3 {
+
+void showTitleScreen(platform::Machine& machine, Session& session, const Series& series) {
+  shell::runTitleScreen(
+      machine, titleLook(), session.startMoney, instructionsViewer(),
+      [&] { shell::drawTitleScreen(machine, titleLook(), session.settings); },
+      [&] {
+        shell::openSettings(machine, session.settings, settingsLook(),
+                            {series.lastWin, series.doubleUps});
+      });
+}
+
+}  // namespace tarno3
