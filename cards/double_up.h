@@ -13,9 +13,10 @@
 #include "cards/card.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "shell/money.h"
 #include "shell/remark.h"
 #include "shell/tone_sweep.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace cards {
 

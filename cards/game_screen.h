@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/screen.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace cards {
 

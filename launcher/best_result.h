@@ -5,7 +5,7 @@
 #include <string>
 
 #include "launcher/games.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace launcher {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/settings.h"
 
 namespace shell {
 

@@ -13,7 +13,7 @@
 
 #include "platform/screen.h"
 #include "shell/pieces.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace shell {
 

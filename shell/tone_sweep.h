@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/settings.h"
 
 namespace shell {
 

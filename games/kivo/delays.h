@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace kivo {
 

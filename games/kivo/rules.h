@@ -10,7 +10,7 @@
 
 #include "cards/card.h"
 #include "platform/keyboard.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace kivo {
 

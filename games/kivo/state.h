@@ -2,7 +2,8 @@
 #pragma once
 
 #include "games/kivo/rules.h"
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace kivo {
 

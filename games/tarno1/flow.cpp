@@ -18,7 +18,7 @@ void playFromTitle(platform::Machine& machine, Session& session, shell::RecordLi
   bool buildTitle = true;
   while (true) {
     if (buildTitle) showTitleScreen(machine, session, game);
-    game.playerName = shell::enterName(machine, session.stats, nameFrame);
+    game.playerName = shell::enterName(machine, session.stats.gamesStarted, nameFrame);
     const GameEnd end = playGame(machine, session, game);
     if (end == GameEnd::NewGameName) {
       buildTitle = false;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "shell/dice.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace tarno1 {
 

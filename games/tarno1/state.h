@@ -3,15 +3,19 @@
 
 #include <string>
 
+#include "games/tarno1/stats.h"
 #include "shell/double_up.h"
-#include "shell/types.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
+#include "shell/settings.h"
+#include "shell/wallet.h"
 
 namespace tarno1 {
 
 // Lives for the whole program run.
 struct Session {
   shell::Settings settings{.countSpeed = 2};
-  shell::RunStats stats;
+  RunStats stats;
   shell::Money startMoney = 50;  // "ALKURAHAT", 5-200 in steps of 5
   // The win of the current turn; its remark colour step is kept between
   // payouts, the rest starts again at each title screen and turn.

@@ -210,7 +210,7 @@ Next playTurn(GameRun& t) {
   platform::Screen& screen = t.screen();
   Game& game = t.game;
   shell::Wallet& wallet = game.wallet;
-  shell::RunStats& stats = t.session.stats;
+  RunStats& stats = t.session.stats;
 
   shell::WinState& win = t.session.win;
   t.drawFrame(shell::FrameStyle::Normal);

@@ -5,8 +5,11 @@
 
 #include "games/tarno2/rules.h"
 #include "games/tarno2/values.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
 #include "shell/records.h"
-#include "shell/types.h"
+#include "shell/settings.h"
+#include "shell/wallet.h"
 
 namespace tarno2 {
 

@@ -11,7 +11,8 @@
 
 #include "shell/dice.h"
 #include "shell/double_up.h"
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 

@@ -10,7 +10,10 @@
 #include "games/tarno3/rules.h"
 #include "platform/machine.h"
 #include "shell/counting.h"
-#include "shell/types.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
+#include "shell/settings.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 

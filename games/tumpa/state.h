@@ -1,7 +1,8 @@
 // The state of a tumpa program run and of one game.
 #pragma once
 
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace tumpa {
 
