@@ -169,28 +169,6 @@ void cupAnimation(platform::Machine& machine) {
   for (int dx : kOffsets) shell::showCupFrame(machine, dx, kFrameSeconds);
 }
 
-void patternSound(platform::Machine& machine, const shell::Settings& settings, WinClass winClass) {
-  switch (winClass) {
-    case WinClass::SixSixSix:
-      shell::playSweep(machine, settings, {50, 2700, 120, 5000.0, 0.0, shell::Obeys::Sounds});
-      break;
-    case WinClass::ThreeEqual:
-      shell::playSweep(machine, settings, {200, 500, 70, 1000.0, 0.0, shell::Obeys::Sounds});
-      break;
-    case WinClass::SixSixAny:
-      machine.sound(500, 0.5);
-      break;
-    case WinClass::Straight:
-      machine.sound(250, 0.25);
-      break;
-    case WinClass::AnyAnySix:
-      machine.sound(70, 0.07);
-      break;
-    case WinClass::None:
-      break;
-  }
-}
-
 Next presentTurnWin(GameRun& t) {
   shell::WinContext context{t.machine,     doubleUpLook(), t, t.session.settings, t.game.flags,
                             t.game.wallet, t.session.win};
@@ -251,10 +229,11 @@ Next playTurn(GameRun& t) {
     shell::drawDie(screen, 410, 110, game.dice[2], kDieColours);
     stats.throws += 1;
 
-    const WinClass winClass = findPattern(game.dice[0], game.dice[1], game.dice[2]);
-    const shell::Money throwWon = throwWin(winClass, wallet.stake);
-    if (winClass != WinClass::None) {
-      if (t.session.settings.sounds) patternSound(machine, t.session.settings, winClass);
+    const shell::DicePattern pattern =
+        shell::findDicePattern(game.dice[0], game.dice[1], game.dice[2]);
+    const shell::Money throwWon = throwWin(pattern, wallet.stake);
+    if (pattern != shell::DicePattern::None) {
+      shell::playPatternSound(machine, t.session.settings, kPatternSounds, pattern);
       win.turnWin += throwWon;
       stats.winningThrows += 1;
     }
@@ -262,10 +241,10 @@ Next playTurn(GameRun& t) {
     screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp),
                  1);
     // The highlight shows for the pause; presenting the win writes the plain table again.
-    if (const auto line = winLineOf(winClass))
+    if (const auto line = winLineOf(pattern))
       writeWinLine(screen, *line, wallet.stake, kHighlightColour);
     machine.pause(t.session.settings.pauseTenths / 10.0);
-    if (winClass != WinClass::None) game.lastWin = throwWon;
+    if (pattern != shell::DicePattern::None) game.lastWin = throwWon;
   }
   if (win.turnWin > 0) return presentTurnWin(t);
   return Next::NoWin;

@@ -22,6 +22,25 @@ inline constexpr int kRecordPlaces = 50;
 inline constexpr std::string_view kLogTag = "TAR1";
 inline constexpr shell::DieColours kDieColours{4, 12};
 
+// The sound of each winning pattern of a throw, when sounds are on.
+inline constexpr shell::PatternSounds kPatternSounds{
+    .sixSixSix = {.from = 50,
+                  .to = 2700,
+                  .step = 120,
+                  .divisor = 5000.0,
+                  .ticks = 0.0,
+                  .obeys = shell::Obeys::Sounds},
+    .threeEqual = {.from = 200,
+                   .to = 500,
+                   .step = 70,
+                   .divisor = 1000.0,
+                   .ticks = 0.0,
+                   .obeys = shell::Obeys::Sounds},
+    .sixSixAny = shell::ToneSweep::tone(500, 0.5, shell::Obeys::Sounds),
+    .straight = shell::ToneSweep::tone(250, 0.25, shell::Obeys::Sounds),
+    .anyAnySix = shell::ToneSweep::tone(70, 0.07, shell::Obeys::Sounds),
+};
+
 // The count of every amount on screen.
 inline constexpr shell::CountingStyle kCounting{"mfmst250o4l64 f", 200, 10, true, " p64", 90};
 

@@ -10,11 +10,11 @@ using namespace platform::literals;
 
 const std::array<CombinationLine, 5>& combinationTable() {
   static const std::array<CombinationLine, 5> table = {{
-      {Combination::SixSixSix, "6 - 6 - 6 "_cp, 40, 12},
-      {Combination::ThreeEqual, "KOLME SAMAA "_cp, 12, 12},
-      {Combination::SixSixAny, "6 - 6 - ? "_cp, 5, 9},
-      {Combination::Straight, "SUORA "_cp, 3, 9},
-      {Combination::AnyAnySix, "? - ? - 6 "_cp, 1, 9},
+      {shell::DicePattern::SixSixSix, "6 - 6 - 6 "_cp, 40, 12},
+      {shell::DicePattern::ThreeEqual, "KOLME SAMAA "_cp, 12, 12},
+      {shell::DicePattern::SixSixAny, "6 - 6 - ? "_cp, 5, 9},
+      {shell::DicePattern::Straight, "SUORA "_cp, 3, 9},
+      {shell::DicePattern::AnyAnySix, "? - ? - 6 "_cp, 1, 9},
   }};
   return table;
 }
@@ -23,11 +23,11 @@ bool isDescendingStraight(const Dice& dice) {
   return shell::isDescendingStraight(dice[0], dice[1], dice[2]);
 }
 
-Combination findCombination(const Dice& dice) {
+shell::DicePattern findCombination(const Dice& dice) {
   return shell::findDicePattern(dice[0], dice[1], dice[2]);
 }
 
-std::optional<CombinationLine> combinationLineOf(Combination combination) {
+std::optional<CombinationLine> combinationLineOf(shell::DicePattern combination) {
   for (const CombinationLine& line : combinationTable())
     if (line.combination == combination) return line;
   return std::nullopt;
@@ -37,13 +37,13 @@ std::string combinationText(Side side, const Dice& dice, Money stake) {
   const auto line = combinationLineOf(findCombination(dice));
   if (!line) return {};
   std::string text(line->text);
-  if (side == Side::Computer && line->combination == Combination::Straight &&
+  if (side == Side::Computer && line->combination == shell::DicePattern::Straight &&
       isDescendingStraight(dice))
     text += platform::numText(line->multiplier * stake);
   return text;
 }
 
-int combinationColour(Side side, Combination combination) {
+int combinationColour(Side side, shell::DicePattern combination) {
   if (side == Side::Computer) return 10;
   const auto line = combinationLineOf(combination);
   return line ? line->playerColour : 9;

@@ -46,9 +46,26 @@ const shell::WalletPlaces& computerWallet();
 std::string_view playerStakeTone(shell::Money stake);
 std::string_view computerStakeTone(shell::Money stake);
 
-// The sweeps.
-inline constexpr shell::ToneSweep kSixSixSixSweep{50, 2690, 120, 5000.0, 0.0, shell::Obeys::Sounds};
-inline constexpr shell::ToneSweep kThreeEqualSweep{200, 480, 70, 1000.0, 0.0, shell::Obeys::Sounds};
+// The sound of each combination of the player's throw, when sounds are on.
+inline constexpr shell::PatternSounds kPatternSounds{
+    .sixSixSix = {.from = 50,
+                  .to = 2690,
+                  .step = 120,
+                  .divisor = 5000.0,
+                  .ticks = 0.0,
+                  .obeys = shell::Obeys::Sounds},
+    .threeEqual = {.from = 200,
+                   .to = 480,
+                   .step = 70,
+                   .divisor = 1000.0,
+                   .ticks = 0.0,
+                   .obeys = shell::Obeys::Sounds},
+    .sixSixAny = shell::ToneSweep::tone(500, 0.5, shell::Obeys::Sounds),
+    .straight = shell::ToneSweep::tone(250, 0.25, shell::Obeys::Sounds),
+    .anyAnySix = shell::ToneSweep::tone(70, 0.07, shell::Obeys::Sounds),
+};
+
+// The sweeps of the double-ups.
 inline constexpr shell::ToneSweep kDoubleStartSweep{100,    900, 200,
                                                     1000.0, 0.0, shell::Obeys::Music};
 inline constexpr shell::ToneSweep kDoubleWonSweep{400, 3200, 400, 5000.0, 0.0, shell::Obeys::Music};

@@ -394,7 +394,7 @@ TEST_F(FlowTest, PlusAfterATurnWithoutWinAsksTheNameAgain) {
     platform::Random random(seed);
     int dice[3];
     for (int& d : dice) d = 1 + static_cast<int>(6 * random.next());
-    if (tarno1::findPattern(dice[0], dice[1], dice[2]) == tarno1::WinClass::None) break;
+    if (shell::findDicePattern(dice[0], dice[1], dice[2]) == shell::DicePattern::None) break;
   }
   const auto result =
       replay({.script = R"(Enter "matti" Enter Enter "+" text name.txt "kalle" Enter "q" "t")",
