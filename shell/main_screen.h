@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "shell/pieces.h"
 #include "shell/wallet.h"
@@ -137,7 +138,14 @@ struct MainScreenTable {
   std::span<const MenuItem> menu;
   int litColour = 13;
   int unlitColour = 8;
+  StakeNotes stakeNotes{};  // the stake key's note of each stake 1-5, when sounds are on
 };
+
+// The stake key on the main screen: the stake one more (`stakeKey`), the
+// table's note of the new stake when sounds are on, and the stake written
+// again at its places.
+void pressStakeKey(platform::Machine& machine, bool sounds, const MainScreenTable& table,
+                   Wallet& wallet);
 
 // The throws label and the throws per turn as a number.
 void drawThrows(platform::Screen& screen, const MainScreenTable& table, int throwsPerTurn);

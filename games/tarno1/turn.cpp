@@ -66,13 +66,8 @@ void GameRun::drawTexts(PanelMode mode) {
 }
 
 void stakeKey(GameRun& t) {
-  static constexpr shell::StakeNotes kNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
-                                               "t200l16o4a+", "t200l16o5c"};
-  shell::Wallet& wallet = t.game.wallet;
-  shell::stakeKey(wallet);
-  shell::playStakeNote(t.machine, t.session.settings.sounds, kNotes, wallet.stake);
-  shell::drawStake(t.screen(), mainScreen().wallet, wallet);
-  writeWinTable(t.screen(), wallet.stake);
+  shell::pressStakeKey(t.machine, t.session.settings.sounds, mainScreen(), t.game.wallet);
+  writeWinTable(t.screen(), t.game.wallet.stake);
 }
 
 void throwsKey(GameRun& t) {

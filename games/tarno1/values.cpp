@@ -127,6 +127,7 @@ const shell::MainScreenTable& mainScreen() {
       .menu = kMenu,
       .litColour = 13,
       .unlitColour = 8,
+      .stakeNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g", "t200l16o4a+", "t200l16o5c"},
   };
   return table;
 }

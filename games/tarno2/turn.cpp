@@ -65,15 +65,6 @@ constexpr KeyCommand kTripleLostKeys[] = {
     {'t', Command::Target},
 };
 
-void stakeKey(GameRun& r) {
-  static constexpr shell::StakeNotes kTunes = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g",
-                                               "mnt200l16o4a+", "mnt200l16o5c"};
-  shell::Wallet& wallet = r.game.wallet;
-  shell::stakeKey(wallet);
-  shell::playStakeNote(r.machine, r.session.settings.sounds, kTunes, wallet.stake);
-  shell::drawStake(r.screen(), mainScreen().wallet, wallet);
-}
-
 void throwsKey(GameRun& r) {
   r.game.throwsPerTurn = nextThrowsPerTurn(r.game.throwsPerTurn);
   shell::drawThrows(r.screen(), mainScreen(), r.game.throwsPerTurn);
@@ -125,7 +116,7 @@ Next commandKeys(GameRun& r, std::span<const KeyCommand> keys, Next plus) {
           openSettingsBox(r.machine, r.session, r.game);
           break;
         case Command::Stake:
-          stakeKey(r);
+          shell::pressStakeKey(r.machine, r.session.settings.sounds, mainScreen(), r.game.wallet);
           return Next::IdleKeys;
         case Command::Throws:
           throwsKey(r);

@@ -129,6 +129,8 @@ const shell::MainScreenTable& mainScreen() {
       .menu = kMenu,
       .litColour = 13,
       .unlitColour = 8,
+      .stakeNotes = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g", "mnt200l16o4a+",
+                     "mnt200l16o5c"},
   };
   return table;
 }

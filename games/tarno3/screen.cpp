@@ -16,10 +16,6 @@ void drawGameFrame(Duel& duel, shell::FrameStyle style) {
 
 void drawPanel(Duel& duel, shell::PanelMode mode) {
   auto& screen = duel.machine.screen();
-  if (mode == shell::PanelMode::StakeKey) {
-    shell::drawStake(screen, mainScreen().wallet, duel.game.player);
-    return;
-  }
   shell::drawPanel(screen, mainScreen(), mode, duel.game.player, duel.game.throwsPerTurn);
   shell::drawWallet(screen, computerWallet(), duel.game.computer);
   screen.print(15, 58, "TIETOKONE", 10);
@@ -65,14 +61,12 @@ void computerStep(Duel& duel) {
 }
 
 void playStakeTone(Duel& duel) {
-  const std::string_view tone = playerStakeTone(duel.game.player.stake);
-  if (duel.session.settings.sounds && !tone.empty()) duel.machine.play(tone);
+  shell::playStakeNote(duel.machine, duel.session.settings.sounds, mainScreen().stakeNotes,
+                       duel.game.player.stake);
 }
 
 void stakeKey(Duel& duel) {
-  shell::stakeKey(duel.game.player);
-  playStakeTone(duel);
-  drawPanel(duel, shell::PanelMode::StakeKey);
+  shell::pressStakeKey(duel.machine, duel.session.settings.sounds, mainScreen(), duel.game.player);
 }
 
 void throwsKey(Duel& duel) {

@@ -78,8 +78,6 @@ constexpr shell::MenuItem kMenu[] = {
     {13, 58, "TUPLAUS      [t]"_cp, kWinLit, kDrawn},
 };
 
-constexpr shell::StakeNotes kPlayerStakeTones = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
-                                                 "t200l16o4a+", "t200l16o5c"};
 constexpr shell::StakeNotes kComputerStakeTones = {"mfmnt200l16o3cp16", "mfmnt200l16o3ep16",
                                                    "mfmnt200l16o3gp16", "mfmnt200l16o3a+p16",
                                                    "mfmnt200l16o4cp16"};
@@ -143,6 +141,7 @@ const shell::MainScreenTable& mainScreen() {
       .menu = kMenu,
       .litColour = 13,
       .unlitColour = 8,
+      .stakeNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g", "t200l16o4a+", "t200l16o5c"},
   };
   return table;
 }
@@ -157,9 +156,6 @@ const shell::WalletPlaces& computerWallet() {
   return places;
 }
 
-std::string_view playerStakeTone(shell::Money stake) {
-  return shell::stakeNote(kPlayerStakeTones, stake);
-}
 std::string_view computerStakeTone(shell::Money stake) {
   return shell::stakeNote(kComputerStakeTones, stake);
 }

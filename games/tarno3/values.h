@@ -42,8 +42,8 @@ inline constexpr shell::CountingStyle kComputerCounting{
 const shell::MainScreenTable& mainScreen();
 const shell::WalletPlaces& computerWallet();
 
-// The stake tones of the player (stake 1-5) and the computer's stake steps.
-std::string_view playerStakeTone(shell::Money stake);
+// The stake tones of the computer's stake steps (the player's are the main
+// screen's stake notes).
 std::string_view computerStakeTone(shell::Money stake);
 
 // The sound of each combination of the player's throw, when sounds are on.
