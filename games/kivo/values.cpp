@@ -23,6 +23,7 @@ constexpr std::array<cards::KeyLabel, 8> kLabels = {{
     {" PANOS ", 64},
     {" JAKO ", 72},
 }};
+static_assert(kLabels.size() == static_cast<std::size_t>(BarLabel::Deal) + 1);
 
 }  // namespace
 

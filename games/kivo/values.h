@@ -17,8 +17,9 @@ namespace kivo {
 // columns 34-40.
 extern const cards::DoubleUpStyle kDoubleUpStyle;
 
-// The eight labels of the keys bar on row 23, no hot keys: white when usable,
-// light blue otherwise, on blue.
+// The eight labels of the keys bar on row 23 in this order, no hot keys:
+// white when usable, light blue otherwise, on blue.
+enum class BarLabel { Double, Big, Small, Select, Cancel, Collect, Stake, Deal };
 extern const cards::KeysBarLook kKeysBar;
 
 // "." and "," move the settings bar's cursor.

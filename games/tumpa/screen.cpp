@@ -1,7 +1,6 @@
 // The game screen: money boxes, keys bar, payout table and totals.
 #include "games/tumpa/screen.h"
 
-#include <array>
 #include <string>
 
 #include "cards/game_screen.h"
@@ -12,17 +11,17 @@ namespace tumpa {
 
 namespace {
 
-// Which of the eight labels are white in each situation.
-std::array<bool, 8> usable(KeysBar keys) {
+// The labels that are white in each situation.
+cards::LabelSet usable(KeysBar keys) {
   switch (keys) {
     case KeysBar::BeforeDeal:
-      return {false, false, false, false, false, false, true, true};
+      return {BarLabel::Stake, BarLabel::Deal};
     case KeysBar::PlayerTurn:
-      return {false, false, false, true, true, false, false, false};
+      return {BarLabel::Hit, BarLabel::Stand};
     case KeysBar::WinPending:
-      return {true, false, false, false, false, true, false, false};
+      return {BarLabel::Double, BarLabel::Collect};
     case KeysBar::Guessing:
-      return {true, true, true, false, false, false, false, false};
+      return {BarLabel::Double, BarLabel::Big, BarLabel::Small};
   }
   return {};
 }
@@ -35,8 +34,7 @@ void drawGameScreen(platform::Screen& screen) {
 }
 
 void drawKeysBar(platform::Screen& screen, KeysBar keys, const shell::Wallet& wallet) {
-  const std::array<bool, 8> white = usable(keys);
-  cards::drawKeysBar(screen, kKeysBar, white, wallet);
+  cards::drawKeysBar(screen, kKeysBar, usable(keys), wallet);
 }
 
 void drawTableLine(platform::Screen& screen, int stake, WinType type, int fg, int bg) {

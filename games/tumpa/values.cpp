@@ -18,6 +18,7 @@ constexpr std::array<cards::KeyLabel, 8> kLabels = {{
     {" PANOS ", 62, "P", 63},
     {" JAKO  ", 70, "\x1b", 75},
 }};
+static_assert(kLabels.size() == static_cast<std::size_t>(BarLabel::Deal) + 1);
 
 constexpr std::array<std::string_view, 5> kRemarks = {
     "SAATANAN HUIJARI", "MEE KASINOON", "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp, "MAHDOTONTA"};

@@ -27,8 +27,10 @@ inline constexpr cards::CardPlace kCardPlace{10, 35};
 // collection.
 extern const cards::DoubleUpStyle kDoubleUpStyle;
 
-// The eight labels of the keys bar on row 23 with their hot keys: white when
-// usable, light magenta otherwise, the hot keys grey, on magenta.
+// The eight labels of the keys bar on row 23 with their hot keys, in this
+// order: white when usable, light magenta otherwise, the hot keys grey, on
+// magenta.
+enum class BarLabel { Double, Big, Small, Hit, Stand, Collect, Stake, Deal };
 extern const cards::KeysBarLook kKeysBar;
 
 // "6" and "4" move the settings bar's cursor.
