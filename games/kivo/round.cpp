@@ -132,11 +132,8 @@ void draw(platform::Machine& machine, const Session& session, Game& game) {
 cards::CardGame cardGameOf(platform::Machine& machine, Session& session, Game& game) {
   return {
       .machine = machine,
-      .wallet = game.wallet,
-      .pendingWin = game.pendingWin,
-      .limitReached = game.limitReached,
-      .sounds = session.sounds,
-      .music = session.music,
+      .money = game,
+      .switches = session,
       .remarkColourStep = nullptr,
       .countStep =
           [&machine, &session](cards::Count kind, shell::Money amount) {

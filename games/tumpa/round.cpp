@@ -78,11 +78,8 @@ Choice winWait(platform::Machine& machine, Session& session) {
 cards::CardGame cardGameOf(platform::Machine& machine, Session& session, Game& game) {
   return {
       .machine = machine,
-      .wallet = game.wallet,
-      .pendingWin = game.pendingWin,
-      .limitReached = game.limitReached,
-      .sounds = session.settings.sounds,
-      .music = session.settings.music,
+      .money = game,
+      .switches = session.settings,
       .remarkColourStep = &session.remarkColourStep,
       .countStep =
           [&machine, &session](cards::Count, shell::Money amount) {

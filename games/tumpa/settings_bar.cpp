@@ -31,8 +31,7 @@ void settingsBar(platform::Machine& machine, Settings& settings) {
   const cards::SettingsBarValues values{
       .first =
           [&settings] { return platform::numText(static_cast<std::int64_t>(settings.countSpeed)); },
-      .sounds = settings.sounds,
-      .music = settings.music,
+      .switches = settings,
       .change =
           [&settings](int key, int cursorCol) {
             // After "8" or "2" all three values are printed again.
