@@ -18,7 +18,7 @@ constexpr int kWinningsRow = 2;
 constexpr int kWinningsCol = 72;
 
 // Rising tones as the double-up card is dealt, when music is on.
-constexpr shell::ToneSweep kDealTones{100, 1000, 200, 1000.0};
+constexpr shell::ToneSweep kDealTones{.from = 100, .to = 1000, .step = 200, .divisor = 1000.0};
 
 void printAmount(platform::Screen& screen, shell::Money amount) {
   screen.print(kLineRow, kAmountCol, platform::numText(amount), 15, 1);

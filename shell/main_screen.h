@@ -87,11 +87,14 @@ struct StyleColours {
     return kNotDrawn;
   }
   // The same colour in every style.
-  static constexpr StyleColours always(int colour) { return {colour, colour, colour, colour}; }
+  static constexpr StyleColours always(int colour) {
+    return {.normal = colour, .bigWin = colour, .closed = colour, .won = colour};
+  }
 };
 
 // One piece of the frame: its shape and coordinates (its own colour is not
-// used) and its colour per style, e.g. {Piece::box(2, 2, 203, 38, 0), {7, 5, 8}}.
+// used) and its colour per style, e.g. {.piece = Piece::box(2, 2, 203, 38, 0),
+// .colours = {.normal = 7, .bigWin = 5, .closed = 8}}.
 struct FramePiece {
   Piece piece;
   StyleColours colours;

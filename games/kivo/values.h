@@ -23,7 +23,8 @@ enum class BarLabel { Double, Big, Small, Select, Cancel, Collect, Stake, Deal }
 extern const cards::KeysBarLook kKeysBar;
 
 // "." and "," move the settings bar's cursor.
-inline constexpr cards::SettingsBarLook kSettingsBar{"KIVON ASETUKSET", '.', ','};
+inline constexpr cards::SettingsBarLook kSettingsBar{
+    .title = "KIVON ASETUKSET", .rightKey = '.', .leftKey = ','};
 
 // The note of the stake key for stakes 1-5, when sounds are on. They carry no
 // foreground or background letter: they play in the mode left before.

@@ -55,8 +55,13 @@ void recordGame(EndState& s) {
   s.session.stats.lastPlaySeconds = seconds;
   s.session.stats.totalPlaySeconds += seconds;
   // A log that cannot be written is skipped; the game goes on.
-  shell::appendGameLog({s.game.playerName, seconds, s.machine.timeOfDay(), s.machine.date(),
-                        s.result, s.game.flags.cheatFlag, kLogTag});
+  shell::appendGameLog({.playerName = s.game.playerName,
+                        .playSeconds = seconds,
+                        .timeOfDay = s.machine.timeOfDay(),
+                        .date = s.machine.date(),
+                        .result = s.result,
+                        .cheated = s.game.flags.cheatFlag,
+                        .tag = kLogTag});
 }
 
 void drawLowerPart(EndState& s) {

@@ -5,14 +5,15 @@
 namespace tarno1 {
 
 using namespace platform::literals;
+using shell::DicePattern;
 
 const std::array<WinLine, 5>& winTable() {
   static const std::array<WinLine, 5> table = {{
-      {shell::DicePattern::SixSixSix, 5, "6 - 6 - 6"_cp, 40},
-      {shell::DicePattern::ThreeEqual, 6, "KOLME SAMAA"_cp, 12},
-      {shell::DicePattern::SixSixAny, 7, "6 - 6 - ?"_cp, 5},
-      {shell::DicePattern::Straight, 8, "SUORA"_cp, 3},
-      {shell::DicePattern::AnyAnySix, 9, "? - ? - 6"_cp, 1},
+      {.pattern = DicePattern::SixSixSix, .row = 5, .label = "6 - 6 - 6"_cp, .multiplier = 40},
+      {.pattern = DicePattern::ThreeEqual, .row = 6, .label = "KOLME SAMAA"_cp, .multiplier = 12},
+      {.pattern = DicePattern::SixSixAny, .row = 7, .label = "6 - 6 - ?"_cp, .multiplier = 5},
+      {.pattern = DicePattern::Straight, .row = 8, .label = "SUORA"_cp, .multiplier = 3},
+      {.pattern = DicePattern::AnyAnySix, .row = 9, .label = "? - ? - 6"_cp, .multiplier = 1},
   }};
   return table;
 }

@@ -249,11 +249,11 @@ Next playTurn(GameRun& t) {
 
 void openSettingsBox(platform::Machine& machine, Session& session, const Game& game) {
   shell::openSettings(machine, session.settings, settingsLook(),
-                      {game.lastWin, session.stats.doubleUpsStarted});
+                      {.lastWin = game.lastWin, .count = session.stats.doubleUpsStarted});
 }
 
 GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
-  game.wallet = shell::Wallet{session.startMoney, 0, 1};
+  game.wallet = shell::Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   game.throwsPerTurn = 1;
   session.win.turnWin = 0;
   session.win.doubled = false;

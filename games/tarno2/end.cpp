@@ -82,9 +82,13 @@ void updateList(Session& session, Game& game, Money result) {
 }
 
 void appendLog(platform::Machine& machine, const Session& session, const Game& game, Money result) {
-  shell::appendGameLog(
-      {session.playerName, shell::playSecondsBetween(game.startTime, machine.timer()),
-       machine.timeOfDay(), machine.date(), result, game.flags.cheatFlag, kLogTag});
+  shell::appendGameLog({.playerName = session.playerName,
+                        .playSeconds = shell::playSecondsBetween(game.startTime, machine.timer()),
+                        .timeOfDay = machine.timeOfDay(),
+                        .date = machine.date(),
+                        .result = result,
+                        .cheated = game.flags.cheatFlag,
+                        .tag = kLogTag});
 }
 
 void drawEndMenu(platform::Machine& machine, const Session& session) {

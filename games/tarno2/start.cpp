@@ -9,7 +9,10 @@ using namespace platform::literals;
 
 bool runStartupCheck(platform::Machine& machine) {
   static constexpr shell::StartupCheckLook kLook{
-      "Ladataan Varkon Softin Tarno 2", "Valitettavasti OHJEET.TXT ei nyt löytynyt"_cp, 17, 1};
+      .loading = "Ladataan Varkon Softin Tarno 2",
+      .missing = "Valitettavasti OHJEET.TXT ei nyt löytynyt"_cp,
+      .cursorRow = 17,
+      .cursorCol = 1};
   return shell::checkInstructionsAtStart(machine, kLook);
 }
 

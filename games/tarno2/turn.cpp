@@ -40,29 +40,34 @@ struct KeyCommand {
   Command command;
 };
 constexpr KeyCommand kIdleKeys[] = {
-    {13, Command::Turn},
-    {'p', Command::Stake},
-    {'q', Command::Quit},
-    {'+', Command::Plus},
-    {shell::kCheatEntryKey, Command::Cheat},
-    {'h', Command::Throws},
-    {'a', Command::Settings},
-    {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = 'p', .command = Command::Stake},
+    {.key = 'q', .command = Command::Quit},
+    {.key = '+', .command = Command::Plus},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'h', .command = Command::Throws},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
 constexpr KeyCommand kNoWinKeys[] = {
-    {13, Command::Turn},      {'+', Command::Plus},   {'q', Command::Quit},
-    {'h', Command::Throws},   {'p', Command::Stake},  {shell::kCheatEntryKey, Command::Cheat},
-    {'a', Command::Settings}, {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = '+', .command = Command::Plus},
+    {.key = 'q', .command = Command::Quit},
+    {.key = 'h', .command = Command::Throws},
+    {.key = 'p', .command = Command::Stake},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
 constexpr KeyCommand kTripleLostKeys[] = {
-    {13, Command::Turn},
-    {'+', Command::Plus},
-    {'q', Command::Quit},
-    {'h', Command::Throws},
-    {shell::kCheatEntryKey, Command::Cheat},
-    {'p', Command::Stake},
-    {'a', Command::Settings},
-    {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = '+', .command = Command::Plus},
+    {.key = 'q', .command = Command::Quit},
+    {.key = 'h', .command = Command::Throws},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'p', .command = Command::Stake},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
 
 void throwsKey(GameRun& r) {
@@ -263,11 +268,12 @@ Next step(GameRun& r, Next next) {
 }  // namespace
 
 void openSettingsBox(platform::Machine& machine, Session& session, const Game& game) {
-  shell::openSettings(machine, session.settings, settingsLook(), {game.lastWin, game.tripleCount});
+  shell::openSettings(machine, session.settings, settingsLook(),
+                      {.lastWin = game.lastWin, .count = game.tripleCount});
 }
 
 GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
-  game.wallet = shell::Wallet{session.startMoney, 0, 1};
+  game.wallet = shell::Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   game.throwsPerTurn = 1;
   game.pendingWin = 0;
   machine.screen().setBackground(session.settings.background);

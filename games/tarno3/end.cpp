@@ -24,7 +24,7 @@ constexpr int kTextCol = 22, kAmountCol = 43;
 
 void drawLastDice(platform::Screen& screen, const Session& session, int firstColour) {
   const Dice& dice = session.playerDice;
-  shell::drawDie(screen, 60, 20, dice[0], {firstColour, firstColour + 8});
+  shell::drawDie(screen, 60, 20, dice[0], {.fill = firstColour, .frame = firstColour + 8});
   shell::drawDie(screen, 460, 30, dice[1], kComputerDie);
   shell::drawDie(screen, 40, 170, dice[2], kPlayerDie);
 }
@@ -116,7 +116,7 @@ EndChoice endOfGame(platform::Machine& machine, Session& session, Series& series
     }
     if (key == 'a')
       shell::openSettings(machine, session.settings, settingsLook(),
-                          {series.lastWin, series.doubleUps});
+                          {.lastWin = series.lastWin, .count = series.doubleUps});
     while (repeatWaiting(machine, "lqk")) drawEndMenu(machine, session, list);
   }
 }

@@ -7,14 +7,30 @@
 namespace tarno3 {
 
 using namespace platform::literals;
+using shell::DicePattern;
 
 const std::array<CombinationLine, 5>& combinationTable() {
   static const std::array<CombinationLine, 5> table = {{
-      {shell::DicePattern::SixSixSix, "6 - 6 - 6 "_cp, 40, 12},
-      {shell::DicePattern::ThreeEqual, "KOLME SAMAA "_cp, 12, 12},
-      {shell::DicePattern::SixSixAny, "6 - 6 - ? "_cp, 5, 9},
-      {shell::DicePattern::Straight, "SUORA "_cp, 3, 9},
-      {shell::DicePattern::AnyAnySix, "? - ? - 6 "_cp, 1, 9},
+      {.combination = DicePattern::SixSixSix,
+       .text = "6 - 6 - 6 "_cp,
+       .multiplier = 40,
+       .playerColour = 12},
+      {.combination = DicePattern::ThreeEqual,
+       .text = "KOLME SAMAA "_cp,
+       .multiplier = 12,
+       .playerColour = 12},
+      {.combination = DicePattern::SixSixAny,
+       .text = "6 - 6 - ? "_cp,
+       .multiplier = 5,
+       .playerColour = 9},
+      {.combination = DicePattern::Straight,
+       .text = "SUORA "_cp,
+       .multiplier = 3,
+       .playerColour = 9},
+      {.combination = DicePattern::AnyAnySix,
+       .text = "? - ? - 6 "_cp,
+       .multiplier = 1,
+       .playerColour = 9},
   }};
   return table;
 }
@@ -37,7 +53,7 @@ std::string combinationText(Side side, const Dice& dice, Money stake) {
   const auto line = combinationLineOf(findCombination(dice));
   if (!line) return {};
   std::string text(line->text);
-  if (side == Side::Computer && line->combination == shell::DicePattern::Straight &&
+  if (side == Side::Computer && line->combination == DicePattern::Straight &&
       isDescendingStraight(dice))
     text += platform::numText(line->multiplier * stake);
   return text;
@@ -101,7 +117,7 @@ bool lowerStakeToMoney(Wallet& player) {
 
 HiddenDice drawHiddenDice(const Rnd& rnd) {
   for (;;) {
-    HiddenDice dice{shell::dieOfDraw(rnd()), shell::dieOfDraw(rnd())};
+    HiddenDice dice{.first = shell::dieOfDraw(rnd()), .second = shell::dieOfDraw(rnd())};
     if (dice.first + dice.second != 7) return dice;
     const int keep = 1 + static_cast<int>(platform::basicInt(3 * rnd()));
     if (keep == 1) return dice;

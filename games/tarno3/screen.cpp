@@ -78,7 +78,7 @@ void throwsKey(Duel& duel) {
 
 void openSettings(Duel& duel) {
   shell::openSettings(duel.machine, duel.session.settings, settingsLook(),
-                      {duel.series.lastWin, duel.series.doubleUps});
+                      {.lastWin = duel.series.lastWin, .count = duel.series.doubleUps});
 }
 
 bool repeatWaiting(platform::Machine& machine, std::string_view letters) {

@@ -9,8 +9,10 @@ using namespace platform::literals;
 
 bool runStartupCheck(platform::Machine& machine) {
   static constexpr shell::StartupCheckLook kLook{
-      "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan",
-      "OHJEET.TXT tiedoston puuttuminen johtaa ohjelman välittömään keskeytykseen."_cp, 6, 1};
+      .loading = "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan",
+      .missing = "OHJEET.TXT tiedoston puuttuminen johtaa ohjelman välittömään keskeytykseen."_cp,
+      .cursorRow = 6,
+      .cursorCol = 1};
   return shell::checkInstructionsAtStart(machine, kLook);
 }
 

@@ -12,7 +12,7 @@ void showTitleScreen(platform::Machine& machine, Session& session, const Series&
       [&] { shell::drawTitleScreen(machine, titleLook(), session.settings); },
       [&] {
         shell::openSettings(machine, session.settings, settingsLook(),
-                            {series.lastWin, series.doubleUps});
+                            {.lastWin = series.lastWin, .count = series.doubleUps});
       });
 }
 

@@ -339,8 +339,8 @@ void gameOver(Duel& duel, shell::FrameStyle style, std::string_view tune) {
 
 GameEnd playGame(platform::Machine& machine, Session& session, Series& series, Game& game) {
   Duel duel{machine, session, series, Game{}, {}};
-  duel.game.player = Wallet{session.startMoney, 0, 1};
-  duel.game.computer = Wallet{session.startMoney, 0, 1};
+  duel.game.player = Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
+  duel.game.computer = Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   auto& screen = machine.screen();
   screen.setBackground(session.settings.background);
   screen.clear();
