@@ -10,7 +10,6 @@
 #include "shell/farewell.h"
 #include "shell/game_log.h"
 #include "shell/records.h"
-#include "shell/settings_overlay.h"
 #include "shell/short_name_entry.h"
 #include "shell/ten_best.h"
 
@@ -114,9 +113,7 @@ EndChoice endOfGame(platform::Machine& machine, Session& session, Series& series
       drawEndMenu(machine, session, list);
       continue;
     }
-    if (key == 'a')
-      shell::openSettings(machine, session.settings, settingsLook(),
-                          {.lastWin = series.lastWin, .count = series.doubleUps});
+    if (key == 'a') openSettingsBox(machine, session, series);
     while (repeatWaiting(machine, "lqk")) drawEndMenu(machine, session, list);
   }
 }

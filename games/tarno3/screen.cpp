@@ -76,10 +76,12 @@ void throwsKey(Duel& duel) {
   if (duel.session.settings.sounds) duel.machine.sound(40, 0.05);
 }
 
-void openSettings(Duel& duel) {
-  shell::openSettings(duel.machine, duel.session.settings, settingsLook(),
-                      {.lastWin = duel.series.lastWin, .count = duel.series.doubleUps});
+void openSettingsBox(platform::Machine& machine, Session& session, const Series& series) {
+  shell::openSettings(machine, session.settings, settingsLook(),
+                      {.lastWin = series.lastWin, .count = series.doubleUps});
 }
+
+void openSettings(Duel& duel) { openSettingsBox(duel.machine, duel.session, duel.series); }
 
 bool repeatWaiting(platform::Machine& machine, std::string_view letters) {
   for (const char letter : letters) {

@@ -34,6 +34,9 @@ void playStakeTone(Duel& duel);
 // "h": one more throw a turn (after 5 comes 1), written with its tone.
 void throwsKey(Duel& duel);
 
+// The settings box over the current screen, its tips from the series.
+void openSettingsBox(platform::Machine& machine, Session& session, const Series& series);
+// The same during a game.
 void openSettings(Duel& duel);
 
 // The repeat letters of a wait: reads the waiting keys one by one, each

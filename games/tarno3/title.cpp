@@ -1,7 +1,7 @@
 #include "games/tarno3/title.h"
 
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
-#include "shell/settings_overlay.h"
 #include "shell/title_screen.h"
 
 namespace tarno3 {
@@ -10,10 +10,7 @@ void showTitleScreen(platform::Machine& machine, Session& session, const Series&
   shell::runTitleScreen(
       machine, titleLook(), session.startMoney, instructionsViewer(),
       [&] { shell::drawTitleScreen(machine, titleLook(), session.settings); },
-      [&] {
-        shell::openSettings(machine, session.settings, settingsLook(),
-                            {.lastWin = series.lastWin, .count = series.doubleUps});
-      });
+      [&] { openSettingsBox(machine, session, series); });
 }
 
 }  // namespace tarno3
