@@ -111,11 +111,26 @@ struct CourtLook {
 CourtLook courtLook(int rank) {
   switch (rank) {
     case 11:
-      return {24, 25, 2, 4, {{{1, 8}, {9, 1}, {1, 8}}}, {9, 3}};
+      return {.upperOrnament = 24,
+              .lowerOrnament = 25,
+              .head = 2,
+              .headColour = 4,
+              .body = {{{.fg = 1, .bg = 8}, {.fg = 9, .bg = 1}, {.fg = 1, .bg = 8}}},
+              .centre = {.fg = 9, .bg = 3}};
     case 12:
-      return {14, 14, 1, 12, {{{12, 5}, {13, 4}, {12, 5}}}, {15, 1}};
+      return {.upperOrnament = 14,
+              .lowerOrnament = 14,
+              .head = 1,
+              .headColour = 12,
+              .body = {{{.fg = 12, .bg = 5}, {.fg = 13, .bg = 4}, {.fg = 12, .bg = 5}}},
+              .centre = {.fg = 15, .bg = 1}};
     default:
-      return {127, 127, 2, 14, {{{2, 8}, {10, 2}, {2, 8}}}, {14, 2}};
+      return {.upperOrnament = 127,
+              .lowerOrnament = 127,
+              .head = 2,
+              .headColour = 14,
+              .body = {{{.fg = 2, .bg = 8}, {.fg = 10, .bg = 2}, {.fg = 2, .bg = 8}}},
+              .centre = {.fg = 14, .bg = 2}};
   }
 }
 

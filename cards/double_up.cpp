@@ -18,14 +18,14 @@ constexpr int kWinningsRow = 2;
 constexpr int kWinningsCol = 72;
 
 // Rising tones as the double-up card is dealt, when music is on.
-constexpr shell::ToneSweep kDealTones{100, 1000, 200, 1000.0};
+constexpr shell::ToneSweep kDealTones{.from = 100, .to = 1000, .step = 200, .divisor = 1000.0};
 
 void printAmount(platform::Screen& screen, shell::Money amount) {
   screen.print(kLineRow, kAmountCol, platform::numText(amount), 15, 1);
 }
 
 void playStep(const CardGame& game, const CountStep& step) {
-  if (game.sounds && step.sound) step.sound();
+  if (game.switches.sounds && step.sound) step.sound();
   if (step.pause) step.pause();
 }
 
@@ -129,8 +129,8 @@ void countWinUp(CardGame& game) {
   screen.print(kLineRow, 5, "VOITIT", 11, 5);
   fillRow(screen, kLineRow, 1, 14, 20);
   screen.print(kLineRow, 23, "MK", 11, 5);
-  const CountStep step = game.countStep(Count::Win, game.pendingWin);
-  for (shell::Money i = 1; i <= game.pendingWin; ++i) {
+  const CountStep step = game.countStep(Count::Win, game.money.pendingWin);
+  for (shell::Money i = 1; i <= game.money.pendingWin; ++i) {
     printAmount(screen, i);
     playStep(game, step);
   }
@@ -141,22 +141,22 @@ void offerDoubleUp(platform::Screen& screen) { screen.print(kLineRow, 30, "TUPLA
 DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
   platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
-  game.limitReached = false;
+  game.money.limitReached = false;
   clearArea(screen, 4, 20, 1, 80);
   fillRow(screen, kLineRow, 5, 30, 77);
   screen.print(kLineRow, 5, "PANOS ", 11, 5);
   screen.print(kLineRow, 23, "MK", 11, 5);
-  const shell::Money amount = game.pendingWin;
+  const shell::Money amount = game.money.pendingWin;
   const CountStep step = game.countStep(Count::DoubleUp, amount);
   for (shell::Money i = 0; i < amount; ++i) {
-    game.pendingWin += 1;
-    printAmount(screen, game.pendingWin);
+    game.money.pendingWin += 1;
+    printAmount(screen, game.money.pendingWin);
     playStep(game, step);
   }
   showBack(style, game);
   printPlaced(screen, style.afterBack);
   const Card card = cardFromRandom(machine.rnd());
-  if (game.music) shell::playSweep(machine, kDealTones);
+  if (game.switches.music) shell::playSweep(machine, kDealTones);
   game.drawKeysBar(DoubleUpKeys::Guessing);
 
   const Guess guess = style.scroll ? scrolledGuess(*style.scroll, game) : waitedGuess(game);
@@ -167,17 +167,17 @@ DoubleUpResult doubleUp(const DoubleUpStyle& style, CardGame& game) {
   if (guessWins(card, guess)) {
     screen.print(kLineRow, 5, "VOITIT", 11, 5);
     printPlaced(screen, guess == Guess::Small ? style.wonSmall : style.wonBig);
-    if (game.music) playTune(machine, style.wonTune);
-    if (game.pendingWin > kDoubleUpLimit) {
-      game.limitReached = true;
+    if (game.switches.music) playTune(machine, style.wonTune);
+    if (game.money.pendingWin > kDoubleUpLimit) {
+      game.money.limitReached = true;
       collectWin(style, game);
       return DoubleUpResult::Collected;
     }
     return DoubleUpResult::Won;
   }
-  game.pendingWin = 0;
+  game.money.pendingWin = 0;
   game.drawKeysBar(DoubleUpKeys::Lost);
-  if (game.music) playTune(machine, style.lostTune);
+  if (game.switches.music) playTune(machine, style.lostTune);
   fillRow(screen, kLineRow, 7);
   return DoubleUpResult::Lost;
 }
@@ -186,19 +186,19 @@ void collectWin(const DoubleUpStyle& style, CardGame& game) {
   platform::Machine& machine = game.machine;
   platform::Screen& screen = machine.screen();
   const shell::RemarkLook& look = style.remarks.look;
-  const CountStep step = game.countStep(Count::Collection, game.pendingWin);
+  const CountStep step = game.countStep(Count::Collection, game.money.pendingWin);
   screen.print(kLineRow, 5, "VOITIT", 11, 5);
   screen.print(kLineRow, 23, "MK", 11, 5);
   shell::Remark remark;
-  if (game.limitReached) remark = shell::pickRemark(machine, look);
+  if (game.money.limitReached) remark = shell::pickRemark(machine, look);
   const bool flashes = !look.texts.empty() && game.remarkColourStep != nullptr;
-  const shell::Money steps = game.pendingWin;
+  const shell::Money steps = game.money.pendingWin;
   for (shell::Money i = 0; i < steps; ++i) {
-    game.pendingWin -= 1;
-    game.wallet.winnings += 1;
-    printAmount(screen, game.pendingWin);
-    screen.print(kWinningsRow, kWinningsCol, platform::numText(game.wallet.winnings), 15, 1);
-    if (game.sounds && step.sound) step.sound();
+    game.money.pendingWin -= 1;
+    game.money.wallet.winnings += 1;
+    printAmount(screen, game.money.pendingWin);
+    screen.print(kWinningsRow, kWinningsCol, platform::numText(game.money.wallet.winnings), 15, 1);
+    if (game.switches.sounds && step.sound) step.sound();
     if (flashes) {
       *game.remarkColourStep = shell::nextRemarkStep(*game.remarkColourStep);
       shell::showRemark(screen, look, remark, *game.remarkColourStep);

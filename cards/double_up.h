@@ -11,11 +11,13 @@
 #include <string_view>
 
 #include "cards/card.h"
+#include "cards/state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "shell/money.h"
 #include "shell/remark.h"
 #include "shell/tone_sweep.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace cards {
 
@@ -125,14 +127,13 @@ struct DoubleUpStyle {
   SuitSymbols suits = kPackSuits;  // of the turned card
 };
 
-// The game a double-up or a count is played in, for the length of one call.
+// The game a double-up or a count is played in, for the length of one call:
+// its money and switches, which every card game keeps alike, and its own
+// routines.
 struct CardGame {
   platform::Machine& machine;
-  shell::Wallet& wallet;
-  shell::Money& pendingWin;  // "VOITIT": won and not yet collected
-  bool& limitReached;        // a double-up win took the pending win above the limit
-  const bool& sounds;
-  const bool& music;
+  CardMoney& money;
+  const SoundSwitches& switches;
   int* remarkColourStep = nullptr;  // the colour step of the remarks, when the style has them
   std::function<CountStep(Count, shell::Money)> countStep;
   std::function<void(DoubleUpKeys)> drawKeysBar;

@@ -34,10 +34,10 @@ void drawGameFrame(platform::Screen& screen, int background) {
   screen.print(3, 41, "╚═══╝"_cp, 14, background);
 }
 
-void drawKeysBar(platform::Screen& screen, const KeysBarLook& look, std::span<const bool> usable,
+void drawKeysBar(platform::Screen& screen, const KeysBarLook& look, LabelSet usable,
                  const shell::Wallet& wallet) {
   for (std::size_t i = 0; i < look.labels.size(); ++i) {
-    const bool white = i < usable.size() && usable[i];
+    const bool white = usable.has(i);
     screen.print(23, look.labels[i].col, look.labels[i].text,
                  white ? look.usableFg : look.unusableFg, look.bg);
   }

@@ -1,11 +1,15 @@
 // The frame of a card game's screen and its keys bar on row 23.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/screen.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace cards {
 
@@ -29,10 +33,30 @@ struct KeysBarLook {
   int hotKeyFg = 7;
 };
 
-// The labels on row 23, each in the usable or the unusable colour (one flag
-// per label), the hot keys over them, and credit, winnings and stake in their
-// boxes.
-void drawKeysBar(platform::Screen& screen, const KeysBarLook& look, std::span<const bool> usable,
+// The labels of a keys bar that are usable, written as a list of the game's
+// own names of its labels, an enum whose values are the labels' places in its
+// look: LabelSet{Label::Stake, Label::Deal}.
+class LabelSet {
+ public:
+  constexpr LabelSet() = default;
+  template <typename Label>
+  requires std::is_enum_v<Label>
+  constexpr LabelSet(std::initializer_list<Label> labels) {
+    for (Label label : labels) bits_ |= bit(static_cast<std::size_t>(label));
+  }
+  // Whether the label at this place of the look is in the set.
+  constexpr bool has(std::size_t place) const { return (bits_ & bit(place)) != 0; }
+
+ private:
+  static constexpr std::uint32_t bit(std::size_t place) {
+    return place < 32 ? std::uint32_t{1} << place : 0;
+  }
+  std::uint32_t bits_ = 0;
+};
+
+// The labels on row 23, each in the usable or the unusable colour, the hot
+// keys over them, and credit, winnings and stake in their boxes.
+void drawKeysBar(platform::Screen& screen, const KeysBarLook& look, LabelSet usable,
                  const shell::Wallet& wallet);
 
 }  // namespace cards

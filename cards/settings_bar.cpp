@@ -18,8 +18,9 @@ std::string_view onOff(bool on) { return on ? "ON " : "OFF"; }
 void printValue(platform::Screen& screen, const SettingsBarValues& values, int cursorCol) {
   const int col = cursorCol - kValueOffset;
   if (cursorCol == kSettingsFirstCol) screen.print(kRow, col, values.first(), 14, 4);
-  if (cursorCol == kSettingsSoundsCol) screen.print(kRow, col, onOff(values.sounds), 14, 4);
-  if (cursorCol == kSettingsMusicCol) screen.print(kRow, col, onOff(values.music), 14, 4);
+  if (cursorCol == kSettingsSoundsCol)
+    screen.print(kRow, col, onOff(values.switches.sounds), 14, 4);
+  if (cursorCol == kSettingsMusicCol) screen.print(kRow, col, onOff(values.switches.music), 14, 4);
 }
 
 void printValues(platform::Screen& screen, const SettingsBarValues& values) {

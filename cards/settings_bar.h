@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/state.h"
 #include "platform/machine.h"
 
 namespace cards {
@@ -29,8 +30,7 @@ enum class Reprint { None, Changed, All };
 
 struct SettingsBarValues {
   std::function<std::string()> first;  // the first value as shown
-  const bool& sounds;
-  const bool& music;
+  const SoundSwitches& switches;
   // Applies a key (not Enter, not a cursor key) at the cursor's column.
   std::function<Reprint(int key, int cursorCol)> change;
 };

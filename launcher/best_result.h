@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/game_descriptor.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace launcher {
 

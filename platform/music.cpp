@@ -1,12 +1,12 @@
 // The music-string player: turns a string of the music macro language into
 // note-queue entries, keeping the player state from one string to the next.
+#include "platform/music.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "platform/speaker.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/game_flags.h"
 
 namespace shell {
 

@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/settings.h"
 
 namespace shell {
 
 // The pause is "mfmst", the tempo (baseTempo + tempoPerSpeed x count speed,
 // as number text with its leading blank or as bare digits), firstRest, and
-// the extra rests "p64" k times. For example the dice shell's count is
-// {"mfmst250o4l64 f", 200, 10, true, " p64", 90}.
+// the extra rests "p64" k times. For example {.tick = "mfmst250o4l64 f",
+// .baseTempo = 200, .tempoPerSpeed = 10, .tempoAsNumberText = true,
+// .firstRest = " p64", .numerator = 90}.
 struct CountingStyle {
   std::string_view tick;                // played as given, when sounds are on
   int baseTempo = 200;                  // tempo of the pause at count speed 0

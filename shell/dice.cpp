@@ -43,6 +43,24 @@ std::span<const Point> pipsOf(int value) {
   }
 }
 
+const ToneSweep* soundOf(const PatternSounds& sounds, DicePattern pattern) {
+  switch (pattern) {
+    case DicePattern::SixSixSix:
+      return &sounds.sixSixSix;
+    case DicePattern::ThreeEqual:
+      return &sounds.threeEqual;
+    case DicePattern::SixSixAny:
+      return &sounds.sixSixAny;
+    case DicePattern::Straight:
+      return &sounds.straight;
+    case DicePattern::AnyAnySix:
+      return &sounds.anyAnySix;
+    case DicePattern::None:
+      break;
+  }
+  return nullptr;
+}
+
 constexpr int kPipRadius = 5;
 constexpr int kPipColour = 15;
 
@@ -168,6 +186,11 @@ DicePattern findDicePattern(int first, int second, int third) {
     return DicePattern::Straight;
   if (third == 6) return DicePattern::AnyAnySix;
   return DicePattern::None;
+}
+
+void playPatternSound(platform::Machine& machine, const Settings& settings,
+                      const PatternSounds& sounds, DicePattern pattern) {
+  if (const ToneSweep* sound = soundOf(sounds, pattern)) playSweep(machine, settings, *sound);
 }
 
 int dieOfDraw(double draw) { return 1 + static_cast<int>(platform::basicInt(6 * draw)); }

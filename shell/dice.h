@@ -7,6 +7,8 @@
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "shell/pieces.h"
+#include "shell/settings.h"
+#include "shell/tone_sweep.h"
 
 namespace shell {
 
@@ -27,6 +29,18 @@ DicePattern findDicePattern(int first, int second, int third);
 // A run up or down read from the first die to the third (1-3-2 is none).
 bool isAscendingStraight(int first, int second, int third);
 bool isDescendingStraight(int first, int second, int third);
+
+// The sound of each pattern of a throw: a sweep, or one tone (`ToneSweep::tone`).
+struct PatternSounds {
+  ToneSweep sixSixSix;
+  ToneSweep threeEqual;
+  ToneSweep sixSixAny;
+  ToneSweep straight;
+  ToneSweep anyAnySix;
+};
+// The pattern's sound when its setting allows it; nothing for DicePattern::None.
+void playPatternSound(platform::Machine& machine, const Settings& settings,
+                      const PatternSounds& sounds, DicePattern pattern);
 
 // A die's fill colour and frame colour (the frame is the bright version of
 // the fill, fill + 8).

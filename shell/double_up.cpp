@@ -48,7 +48,7 @@ void markChosen(platform::Screen& screen, const DoubleUpLook& look, Guess guess)
   const GuessLook& other = guess == Guess::Big ? look.small : look.big;
   drawPiece(screen, chosen.box);
   drawPiece(screen, chosen.innerBox);
-  drawPiece(screen, {Shape::FilledBox, other.box.x1, other.box.y1, other.box.x2, other.box.y2, 0});
+  drawPiece(screen, Piece::filledBox(other.box.x1, other.box.y1, other.box.x2, other.box.y2, 0));
   screen.print(other.row, other.col, std::string(other.text.size(), ' '), 0);
   screen.print(chosen.row, chosen.col, chosen.text, look.guessColour);
 }

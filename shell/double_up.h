@@ -12,11 +12,14 @@
 #include "platform/machine.h"
 #include "shell/counting.h"
 #include "shell/dice.h"
+#include "shell/game_flags.h"
 #include "shell/main_screen.h"
+#include "shell/money.h"
 #include "shell/pieces.h"
 #include "shell/remark.h"
+#include "shell/settings.h"
 #include "shell/tone_sweep.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace shell {
 

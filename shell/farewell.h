@@ -9,8 +9,8 @@
 
 #include "platform/machine.h"
 #include "shell/pieces.h"
+#include "shell/settings.h"
 #include "shell/tone_sweep.h"
-#include "shell/types.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace shell {
 

@@ -23,7 +23,8 @@ void showInstructions(platform::Machine& machine, const InstructionsViewerValues
   for (int i = 0; i < 5; ++i) screen.box(i, i, 639 - i, 349 - i, kFrameColours[i]);
   screen.print(2, values.titleCol, values.title, 12);
 
-  const Section section = readSection(kInstructionsFile, {values.tag, "LOPPU", ""});
+  const Section section =
+      readSection(kInstructionsFile, {.tag = values.tag, .endLine = "LOPPU", .pageBreak = ""});
   int row = kInstructionsFirstRow;
   std::size_t colourIndex = 0;
   for (const auto& page : section.pages) {

@@ -42,6 +42,13 @@ void drawWallet(platform::Screen& screen, const WalletPlaces& places, const Wall
   drawField(screen, places.creditLabel, places.creditText, places.credit, wallet.credit);
 }
 
+void pressStakeKey(platform::Machine& machine, bool sounds, const MainScreenTable& table,
+                   Wallet& wallet) {
+  stakeKey(wallet);
+  playStakeNote(machine, sounds, table.stakeNotes, wallet.stake);
+  drawStake(machine.screen(), table.wallet, wallet);
+}
+
 void drawThrows(platform::Screen& screen, const MainScreenTable& table, int throwsPerTurn) {
   screen.print(table.throws.row, table.throws.col,
                std::string(table.throwsText) + platform::numText(std::int64_t{throwsPerTurn}),

@@ -11,9 +11,10 @@
 #include <span>
 #include <string_view>
 
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "shell/pieces.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace shell {
 
@@ -86,11 +87,14 @@ struct StyleColours {
     return kNotDrawn;
   }
   // The same colour in every style.
-  static constexpr StyleColours always(int colour) { return {colour, colour, colour, colour}; }
+  static constexpr StyleColours always(int colour) {
+    return {.normal = colour, .bigWin = colour, .closed = colour, .won = colour};
+  }
 };
 
 // One piece of the frame: its shape and coordinates (its own colour is not
-// used) and its colour per style, e.g. {Piece::box(2, 2, 203, 38, 0), {7, 5, 8}}.
+// used) and its colour per style, e.g. {.piece = Piece::box(2, 2, 203, 38, 0),
+// .colours = {.normal = 7, .bigWin = 5, .closed = 8}}.
 struct FramePiece {
   Piece piece;
   StyleColours colours;
@@ -137,7 +141,14 @@ struct MainScreenTable {
   std::span<const MenuItem> menu;
   int litColour = 13;
   int unlitColour = 8;
+  StakeNotes stakeNotes{};  // the stake key's note of each stake 1-5, when sounds are on
 };
+
+// The stake key on the main screen: the stake one more (`stakeKey`), the
+// table's note of the new stake when sounds are on, and the stake written
+// again at its places.
+void pressStakeKey(platform::Machine& machine, bool sounds, const MainScreenTable& table,
+                   Wallet& wallet);
 
 // The throws label and the throws per turn as a number.
 void drawThrows(platform::Screen& screen, const MainScreenTable& table, int throwsPerTurn);

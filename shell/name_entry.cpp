@@ -44,11 +44,12 @@ std::array<int, 6> nameFrameColoursOf(int k) {
   return kSteps[static_cast<std::size_t>(step - 1)];
 }
 
-std::string enterName(platform::Machine& machine, RunStats& stats, NameFrameColours& frame) {
+std::string enterName(platform::Machine& machine, std::int64_t& gamesStarted,
+                      NameFrameColours& frame) {
   auto& screen = machine.screen();
   screen.fillBox(170, 290, 500, 330, 0);
   int phase = 6;
-  stats.gamesStarted += 1;
+  gamesStarted += 1;
   screen.print(22, 24, "Annapa tähän alle  ihan ikioma nimesi"_cp, 5);
   screen.print(23, 25, "►►"_cp, 5);
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
 
 namespace shell {
 
@@ -34,7 +34,8 @@ std::string finishName(std::string_view typed);
 std::array<int, 6> nameFrameColoursOf(int k);
 
 // Asks for the name on the graphics screen (rows 22-23) and returns it.
-// Counts one game started.
-std::string enterName(platform::Machine& machine, RunStats& stats, NameFrameColours& frame);
+// Counts one game started into `gamesStarted`.
+std::string enterName(platform::Machine& machine, std::int64_t& gamesStarted,
+                      NameFrameColours& frame);
 
 }  // namespace shell

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/screen.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace shell {
 

@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/settings.h"
 
 namespace shell {
 

@@ -11,9 +11,10 @@
 #include "platform/machine.h"
 #include "shell/dice.h"
 #include "shell/instructions_viewer.h"
+#include "shell/money.h"
 #include "shell/pieces.h"
+#include "shell/settings.h"
 #include "shell/tone_sweep.h"
-#include "shell/types.h"
 
 namespace shell {
 

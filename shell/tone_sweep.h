@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/settings.h"
 
 namespace shell {
 
@@ -20,6 +20,11 @@ struct ToneSweep {
   double divisor = 1.0;
   double ticks = 0.0;
   Obeys obeys = Obeys::Nothing;
+
+  // One tone of `hz` for `ticks` clock ticks: a sweep from the frequency to itself.
+  static constexpr ToneSweep tone(int hz, double ticks, Obeys obeys) {
+    return {.from = hz, .to = hz, .step = 1, .divisor = 0.0, .ticks = ticks, .obeys = obeys};
+  }
 };
 
 // Plays the sweep when its setting allows it.

@@ -1,14 +1,23 @@
-// The stake rules every game with a `Wallet` shares: the stake key and the
-// two orders in which a stake is taken from the money.
+// The player's money, and the stake rules every game shares: the stake key,
+// its notes and the two orders in which a stake is taken from the money.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace shell {
+
+// The player's money. Stakes are taken from credit first; wins are paid into
+// winnings.
+struct Wallet {
+  Money credit = 0;    // "PELIT"
+  Money winnings = 0;  // "VOITOT"
+  Money stake = 1;     // "PANOS", 1-5 (a cheat code may raise it)
+  Money total() const { return credit + winnings; }
+};
 
 // The stake key: one more; after 5 it is 1 again, and 1 too when the new
 // stake would be above credit + winnings. A stake raised above 5 by a cheat

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace kivo {
 
@@ -29,7 +29,9 @@ struct Delays {
 };
 
 // 18 and 20 times the machine factor.
-constexpr Delays delaysFor(int machineFactor) { return {18 * machineFactor, 20 * machineFactor}; }
+constexpr Delays delaysFor(int machineFactor) {
+  return {.countDelay = 18 * machineFactor, .drawDelay = 20 * machineFactor};
+}
 
 // The settings bar's space on the count delay: 10 more, and back to 20 above 300.
 inline constexpr int kCountDelayStep = 10;

@@ -6,8 +6,8 @@
 #include "cards/game_screen.h"
 #include "cards/text_fill.h"
 #include "games/kivo/delays.h"
-#include "games/kivo/screens.h"
-#include "games/kivo/settings.h"
+#include "games/kivo/screen.h"
+#include "games/kivo/settings_bar.h"
 #include "games/kivo/values.h"
 #include "shell/wallet.h"
 
@@ -132,11 +132,8 @@ void draw(platform::Machine& machine, const Session& session, Game& game) {
 cards::CardGame cardGameOf(platform::Machine& machine, Session& session, Game& game) {
   return {
       .machine = machine,
-      .wallet = game.wallet,
-      .pendingWin = game.pendingWin,
-      .limitReached = game.limitReached,
-      .sounds = session.sounds,
-      .music = session.music,
+      .money = game,
+      .switches = session,
       .remarkColourStep = nullptr,
       .countStep =
           [&machine, &session](cards::Count kind, shell::Money amount) {

@@ -10,7 +10,7 @@
 
 #include "cards/card.h"
 #include "platform/keyboard.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace kivo {
 
@@ -35,7 +35,7 @@ struct FacePlace {
 constexpr FacePlace boardFacePlace(Card card) {
   const int i = (card - 1) / 13;
   const int j = (card - 1) % 13;
-  return {4 + 3 * i, 3 + 4 * j};
+  return {.rowAbove = 4 + 3 * i, .col = 3 + 4 * j};
 }
 
 // The cursor stands on the top border of a card, two columns right of its
@@ -51,7 +51,7 @@ inline constexpr int kCursorLeftCol = 5;
 inline constexpr int kCursorRightCol = 53;
 inline constexpr int kCursorRowStep = 3;
 inline constexpr int kCursorColStep = 4;
-inline constexpr CursorPlace kCursorStart{kCursorTopRow, kCursorLeftCol};
+inline constexpr CursorPlace kCursorStart{.row = kCursorTopRow, .col = kCursorLeftCol};
 
 // The number under the cursor: 13 (row - 5) / 3 + (column - 5) / 4 + 1.
 constexpr Card numberAt(CursorPlace cursor) {

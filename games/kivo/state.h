@@ -1,17 +1,17 @@
 // The state of a kivo program run and of one game.
 #pragma once
 
+#include "cards/state.h"
 #include "games/kivo/rules.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace kivo {
 
-// Lives for the whole program run.
-struct Session {
+// Lives for the whole program run: sounds and music with the delays and the
+// start money.
+struct Session : cards::SoundSwitches {
   int countDelay = 0;                            // units per step of a money count, 20-300
   int drawDelay = 0;                             // units between drawn numbers; fixed
-  bool sounds = true;                            // "ÄÄNET"
-  bool music = true;                             // "MUSAT"
   shell::Money startMoney = kStartMoneyDefault;  // "ALKURAHAT", 5-200 in steps of 5
 };
 
@@ -19,11 +19,8 @@ struct Session {
 // before the next draw.
 enum class RoundEnd { LostRound, CollectedRoundWin, DoubleUpEnded };
 
-// Lives for one game.
-struct Game {
-  shell::Wallet wallet;
-  shell::Money pendingWin = 0;  // "VOITIT": won and not yet collected
-  bool limitReached = false;    // a double-up win took the pending win above 100
+// Lives for one game: its money, the win not yet collected, and the board.
+struct Game : cards::CardMoney {
   Marks marks;
   int hits = 0;
   CursorPlace cursor = kCursorStart;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cards/text_fill.h"
-#include "games/kivo/screens.h"
+#include "games/kivo/screen.h"
 #include "games/kivo/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
@@ -71,8 +71,8 @@ void titleScreen(platform::Machine& machine, Session& session) {
 
 void showInstructions(platform::Machine& machine) {
   platform::Screen& screen = machine.screen();
-  const shell::Section section =
-      shell::readSection(shell::kInstructionsFile, {"KIVO", "LOPPU", ""});
+  const shell::Section section = shell::readSection(
+      shell::kInstructionsFile, {.tag = "KIVO", .endLine = "LOPPU", .pageBreak = ""});
   screen.clear(7);
   // Whatever was found is shown: no file or no section gives an empty page,
   // a missing end line ends the section at the end of the file. Lines below

@@ -10,37 +10,43 @@ using namespace platform::literals;
 namespace {
 
 // The back's top-left corners: (7,14), (8,19), (9,24), (10,29), (11,34).
-constexpr std::array<cards::CardPlace, 5> kBackSlide = {
-    {{6, 14}, {7, 19}, {8, 24}, {9, 29}, {10, 34}}};
+constexpr std::array<cards::CardPlace, 5> kBackSlide = {{{.rowAbove = 6, .col = 14},
+                                                         {.rowAbove = 7, .col = 19},
+                                                         {.rowAbove = 8, .col = 24},
+                                                         {.rowAbove = 9, .col = 29},
+                                                         {.rowAbove = 10, .col = 34}}};
 
 constexpr std::array<cards::KeyLabel, 8> kLabels = {{
-    {" TUPLAUS ", 5},
-    {" SUURI ", 15},
-    {" PIENI ", 23},
-    {" VALINTA ", 31},
-    {" PERUUTUS ", 41},
-    {" VOITMAKSU ", 52},
-    {" PANOS ", 64},
-    {" JAKO ", 72},
+    {.text = " TUPLAUS ", .col = 5},
+    {.text = " SUURI ", .col = 15},
+    {.text = " PIENI ", .col = 23},
+    {.text = " VALINTA ", .col = 31},
+    {.text = " PERUUTUS ", .col = 41},
+    {.text = " VOITMAKSU ", .col = 52},
+    {.text = " PANOS ", .col = 64},
+    {.text = " JAKO ", .col = 72},
 }};
+static_assert(kLabels.size() == static_cast<std::size_t>(BarLabel::Deal) + 1);
 
 }  // namespace
 
 const cards::DoubleUpStyle kDoubleUpStyle{
-    .card = {10, 34},
+    .card = {.rowAbove = 10, .col = 34},
     .backSlide = kBackSlide,
-    .afterBack = {"PIENI A,1,2,3,4,5,6 SUURI 8,9,10,J,Q,K", 21, 40, 7, 5},
+    .afterBack =
+        {.text = "PIENI A,1,2,3,4,5,6 SUURI 8,9,10,J,Q,K", .row = 21, .col = 40, .fg = 7, .bg = 5},
     .scroll = std::nullopt,
     .clearOnTurn = {},
     .wonSmall = {},
     .wonBig = {},
-    .wonTune = {"", {400, 3500, 400, 5000.0}},
-    .lostTune = {"", {80, 40, -1, 400.0}},
+    .wonTune = {.music = "", .sweep = {.from = 400, .to = 3500, .step = 400, .divisor = 5000.0}},
+    .lostTune = {.music = "", .sweep = {.from = 80, .to = 40, .step = -1, .divisor = 400.0}},
     .remarks = {},
     .suits = kSuits,
 };
 
-const cards::KeysBarLook kKeysBar{kLabels, 1, 15, 9, 7};
+const cards::KeysBarLook kKeysBar{
+    .labels = kLabels, .bg = 1, .usableFg = 15, .unusableFg = 9, .hotKeyFg = 7};
 
 const std::array<std::string_view, 7> kTitleArt = {
     "██   ▄██  ██  ██    ██   ▄████▄ "_cp, "██  ▄██▀  ██  ██    ██  ██▀  ▀██"_cp,

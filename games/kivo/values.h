@@ -17,12 +17,14 @@ namespace kivo {
 // columns 34-40.
 extern const cards::DoubleUpStyle kDoubleUpStyle;
 
-// The eight labels of the keys bar on row 23, no hot keys: white when usable,
-// light blue otherwise, on blue.
+// The eight labels of the keys bar on row 23 in this order, no hot keys:
+// white when usable, light blue otherwise, on blue.
+enum class BarLabel { Double, Big, Small, Select, Cancel, Collect, Stake, Deal };
 extern const cards::KeysBarLook kKeysBar;
 
 // "." and "," move the settings bar's cursor.
-inline constexpr cards::SettingsBarLook kSettingsBar{"KIVON ASETUKSET", '.', ','};
+inline constexpr cards::SettingsBarLook kSettingsBar{
+    .title = "KIVON ASETUKSET", .rightKey = '.', .leftKey = ','};
 
 // The note of the stake key for stakes 1-5, when sounds are on. They carry no
 // foreground or background letter: they play in the mode left before.

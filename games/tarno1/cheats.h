@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/game_flags.h"
+#include "shell/wallet.h"
 
 namespace tarno1 {
 

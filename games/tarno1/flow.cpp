@@ -1,10 +1,9 @@
 #include "games/tarno1/flow.h"
 
-#include "games/tarno1/endscreen.h"
-#include "games/tarno1/farewell.h"
-#include "games/tarno1/game.h"
-#include "games/tarno1/startup.h"
+#include "games/tarno1/end.h"
+#include "games/tarno1/start.h"
 #include "games/tarno1/title.h"
+#include "games/tarno1/turn.h"
 #include "games/tarno1/values.h"
 #include "shell/name_entry.h"
 #include "shell/records.h"
@@ -19,7 +18,7 @@ void playFromTitle(platform::Machine& machine, Session& session, shell::RecordLi
   bool buildTitle = true;
   while (true) {
     if (buildTitle) showTitleScreen(machine, session, game);
-    game.playerName = shell::enterName(machine, session.stats, nameFrame);
+    game.playerName = shell::enterName(machine, session.stats.gamesStarted, nameFrame);
     const GameEnd end = playGame(machine, session, game);
     if (end == GameEnd::NewGameName) {
       buildTitle = false;

@@ -5,26 +5,27 @@
 namespace tarno1 {
 
 using namespace platform::literals;
+using shell::DicePattern;
 
 const std::array<WinLine, 5>& winTable() {
   static const std::array<WinLine, 5> table = {{
-      {WinClass::SixSixSix, 5, "6 - 6 - 6"_cp, 40},
-      {WinClass::ThreeEqual, 6, "KOLME SAMAA"_cp, 12},
-      {WinClass::SixSixAny, 7, "6 - 6 - ?"_cp, 5},
-      {WinClass::Straight, 8, "SUORA"_cp, 3},
-      {WinClass::AnyAnySix, 9, "? - ? - 6"_cp, 1},
+      {.pattern = DicePattern::SixSixSix, .row = 5, .label = "6 - 6 - 6"_cp, .multiplier = 40},
+      {.pattern = DicePattern::ThreeEqual, .row = 6, .label = "KOLME SAMAA"_cp, .multiplier = 12},
+      {.pattern = DicePattern::SixSixAny, .row = 7, .label = "6 - 6 - ?"_cp, .multiplier = 5},
+      {.pattern = DicePattern::Straight, .row = 8, .label = "SUORA"_cp, .multiplier = 3},
+      {.pattern = DicePattern::AnyAnySix, .row = 9, .label = "? - ? - 6"_cp, .multiplier = 1},
   }};
   return table;
 }
 
-std::optional<WinLine> winLineOf(WinClass winClass) {
+std::optional<WinLine> winLineOf(shell::DicePattern pattern) {
   for (const WinLine& line : winTable())
-    if (line.winClass == winClass) return line;
+    if (line.pattern == pattern) return line;
   return std::nullopt;
 }
 
-shell::Money throwWin(WinClass winClass, shell::Money stake) {
-  const auto line = winLineOf(winClass);
+shell::Money throwWin(shell::DicePattern pattern, shell::Money stake) {
+  const auto line = winLineOf(pattern);
   return line ? line->multiplier * stake : 0;
 }
 

@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "shell/dice.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace tarno1 {
 
-// The pattern of one throw, in the order the win table tests them.
-using WinClass = shell::DicePattern;
-
+// One line of the win table: a pattern of the dice and what it pays.
 struct WinLine {
-  WinClass winClass = WinClass::None;
+  shell::DicePattern pattern = shell::DicePattern::None;
   int row = 0;             // screen row of the line
   std::string_view label;  // CP437
   int multiplier = 0;
@@ -23,14 +21,11 @@ struct WinLine {
 // The five lines of the win table, top to bottom.
 const std::array<WinLine, 5>& winTable();
 
-// The first pattern of the table that the dice (left, middle, right) fit.
-inline WinClass findPattern(int left, int middle, int right) {
-  return shell::findDicePattern(left, middle, right);
-}
-// The line of a pattern; nothing for WinClass::None.
-std::optional<WinLine> winLineOf(WinClass winClass);
+// The line of a pattern (`shell::findDicePattern` of the dice left, middle,
+// right); nothing for DicePattern::None.
+std::optional<WinLine> winLineOf(shell::DicePattern pattern);
 // What a throw pays: multiplier x stake, 0 without a pattern.
-shell::Money throwWin(WinClass winClass, shell::Money stake);
+shell::Money throwWin(shell::DicePattern pattern, shell::Money stake);
 
 // The throws key: 1-5 round.
 int nextThrowsPerTurn(int throwsPerTurn);

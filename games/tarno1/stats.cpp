@@ -32,7 +32,7 @@ std::optional<double> cutRatio(std::int64_t numerator, std::int64_t denominator,
 
 }  // namespace
 
-StatsFigures statsFigures(const shell::RunStats& s) {
+StatsFigures statsFigures(const RunStats& s) {
   StatsFigures f;
   f.wonPerThrow = cutRatio(s.marksWon, s.throws, 2);
   f.wonPerGame = cutRatio(s.marksWon, s.gamesStarted, 2);
@@ -51,7 +51,7 @@ std::string playTimeText(std::int64_t seconds) {
   return platform::numText(seconds / 60) + "min" + platform::numText(seconds % 60) + "sek";
 }
 
-void showStatistics(platform::Machine& machine, const shell::RunStats& stats) {
+void showStatistics(platform::Machine& machine, const RunStats& stats) {
   auto& screen = machine.screen();
   screen.setBackground(32);
   screen.clear();

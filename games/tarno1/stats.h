@@ -2,12 +2,26 @@
 // their averages and bars.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/machine.h"
-#include "shell/types.h"
 
 namespace tarno1 {
+
+// Counters of the whole program run, never reset by a new game.
+struct RunStats {
+  std::int64_t gamesStarted = 0;
+  std::int64_t marksStaked = 0;
+  std::int64_t throws = 0;
+  std::int64_t winningThrows = 0;
+  std::int64_t marksWon = 0;
+  std::int64_t doubleUpsStarted = 0;
+  std::int64_t doubleUpsWon = 0;
+  std::int64_t lastPlaySeconds = 0;
+  std::int64_t totalPlaySeconds = 0;
+};
 
 // What the statistics screen shows besides the plain counters. A ratio whose
 // divisor is 0 has no value and a bar of height 0.
@@ -19,11 +33,11 @@ struct StatsFigures {
   std::optional<int> winLossX;                 // where the won part of the win/loss bar ends
 };
 
-StatsFigures statsFigures(const shell::RunStats& stats);
+StatsFigures statsFigures(const RunStats& stats);
 
 // A play time as minutes "min" seconds "sek", each number with its blanks.
 std::string playTimeText(std::int64_t seconds);
 
-void showStatistics(platform::Machine& machine, const shell::RunStats& stats);
+void showStatistics(platform::Machine& machine, const RunStats& stats);
 
 }  // namespace tarno1

@@ -1,5 +1,6 @@
 #include "games/tarno1/title.h"
 
+#include "games/tarno1/turn.h"
 #include "games/tarno1/values.h"
 #include "shell/instructions_viewer.h"
 #include "shell/title_screen.h"

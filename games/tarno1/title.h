@@ -2,7 +2,7 @@
 // and the settings.
 #pragma once
 
-#include "games/tarno1/game.h"
+#include "games/tarno1/state.h"
 #include "platform/machine.h"
 
 namespace tarno1 {

@@ -7,6 +7,7 @@ namespace tarno1 {
 using namespace platform::literals;
 using shell::FramePiece;
 using shell::ModeSet;
+using shell::Obeys;
 using shell::PanelMode;
 using shell::Piece;
 using shell::StyleColours;
@@ -14,30 +15,30 @@ using shell::StyleColours;
 namespace {
 
 // Lines and boxes of the frame: normal (8, 7), big win (5, 5), closed (8, 8).
-constexpr StyleColours kLines{8, 5, 8};
-constexpr StyleColours kBoxes{7, 5, 8};
+constexpr StyleColours kLines{.normal = 8, .bigWin = 5, .closed = 8};
+constexpr StyleColours kBoxes{.normal = 7, .bigWin = 5, .closed = 8};
 
 constexpr FramePiece kFrame[] = {
-    {Piece::box(0, 0, 639, 349, 0), kLines},
-    {Piece::line(0, 40, 639, 40, 0), kLines},
-    {Piece::line(0, 275, 639, 275, 0), kLines},
-    {Piece::line(205, 0, 205, 40, 0), kLines},
-    {Piece::line(434, 0, 434, 40, 0), kLines},
-    {Piece::line(160, 275, 160, 349, 0), kLines},
-    {Piece::line(330, 275, 330, 349, 0), kLines},
-    {Piece::box(2, 2, 203, 38, 0), kBoxes},
-    {Piece::box(207, 2, 432, 38, 0), kBoxes},
-    {Piece::box(436, 2, 637, 38, 0), kBoxes},
-    {Piece::box(2, 42, 637, 273, 0), kBoxes},
-    {Piece::box(2, 277, 158, 347, 0), kBoxes},
-    {Piece::box(162, 277, 328, 347, 0), kBoxes},
-    {Piece::box(332, 277, 637, 347, 0), kBoxes},
-    {Piece::box(110, 10, 170, 32, 0), StyleColours::always(1)},
-    {Piece::box(111, 11, 169, 31, 0), StyleColours::always(9)},
-    {Piece::box(530, 10, 595, 32, 0), StyleColours::always(1)},
-    {Piece::box(531, 11, 594, 31, 0), StyleColours::always(9)},
-    {Piece::circle(308, 21, 17, 0), StyleColours::always(14)},
-    {Piece::circle(308, 21, 18, 0), StyleColours::always(14)},
+    {.piece = Piece::box(0, 0, 639, 349, 0), .colours = kLines},
+    {.piece = Piece::line(0, 40, 639, 40, 0), .colours = kLines},
+    {.piece = Piece::line(0, 275, 639, 275, 0), .colours = kLines},
+    {.piece = Piece::line(205, 0, 205, 40, 0), .colours = kLines},
+    {.piece = Piece::line(434, 0, 434, 40, 0), .colours = kLines},
+    {.piece = Piece::line(160, 275, 160, 349, 0), .colours = kLines},
+    {.piece = Piece::line(330, 275, 330, 349, 0), .colours = kLines},
+    {.piece = Piece::box(2, 2, 203, 38, 0), .colours = kBoxes},
+    {.piece = Piece::box(207, 2, 432, 38, 0), .colours = kBoxes},
+    {.piece = Piece::box(436, 2, 637, 38, 0), .colours = kBoxes},
+    {.piece = Piece::box(2, 42, 637, 273, 0), .colours = kBoxes},
+    {.piece = Piece::box(2, 277, 158, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(162, 277, 328, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(332, 277, 637, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(110, 10, 170, 32, 0), .colours = StyleColours::always(1)},
+    {.piece = Piece::box(111, 11, 169, 31, 0), .colours = StyleColours::always(9)},
+    {.piece = Piece::box(530, 10, 595, 32, 0), .colours = StyleColours::always(1)},
+    {.piece = Piece::box(531, 11, 594, 31, 0), .colours = StyleColours::always(9)},
+    {.piece = Piece::circle(308, 21, 17, 0), .colours = StyleColours::always(14)},
+    {.piece = Piece::circle(308, 21, 18, 0), .colours = StyleColours::always(14)},
 };
 
 // Start, stake and throws; quit; pay and double.
@@ -51,12 +52,20 @@ constexpr ModeSet kCollectLit{PanelMode::WinShown};
 constexpr ModeSet kCollectDrawn = ModeSet::allBut({PanelMode::Closed, PanelMode::DoubleDecided});
 
 constexpr shell::MenuItem kMenu[] = {
-    {21, 3, "Käynnistys   [←] "_cp, kPlayLit, kPlayDrawn},
-    {22, 3, "Panos        [p] "_cp, kPlayLit, kPlayDrawn},
-    {23, 3, "Lopetus      [q]"_cp, kQuitLit, kQuitDrawn},
-    {21, 23, "Voitonmaksu  [v]"_cp, kCollectLit, kCollectDrawn},
-    {22, 23, "Heitot       [h]"_cp, kPlayLit, kPlayDrawn},
-    {23, 23, "TUPLAUS      [t]"_cp, kCollectLit, kCollectDrawn},
+    {.row = 21, .col = 3, .text = "Käynnistys   [←] "_cp, .lit = kPlayLit, .drawn = kPlayDrawn},
+    {.row = 22, .col = 3, .text = "Panos        [p] "_cp, .lit = kPlayLit, .drawn = kPlayDrawn},
+    {.row = 23, .col = 3, .text = "Lopetus      [q]"_cp, .lit = kQuitLit, .drawn = kQuitDrawn},
+    {.row = 21,
+     .col = 23,
+     .text = "Voitonmaksu  [v]"_cp,
+     .lit = kCollectLit,
+     .drawn = kCollectDrawn},
+    {.row = 22, .col = 23, .text = "Heitot       [h]"_cp, .lit = kPlayLit, .drawn = kPlayDrawn},
+    {.row = 23,
+     .col = 23,
+     .text = "TUPLAUS      [t]"_cp,
+     .lit = kCollectLit,
+     .drawn = kCollectDrawn},
 };
 
 constexpr Piece kWinBoxes[] = {
@@ -68,11 +77,15 @@ constexpr Piece kClearAtStart[] = {Piece::filledBox(210, 95, 495, 170, 0),
                                    Piece::filledBox(208, 175, 445, 200, 0)};
 constexpr Piece kClearFromOffer[] = {Piece::filledBox(210, 100, 495, 180, 0)};
 // The win table, the marquee row and the offer.
-constexpr shell::Blanks kBlanksAtStart[] = {{5, 5, 30}, {6, 5, 30},  {7, 5, 30},  {8, 5, 30},
-                                            {9, 5, 30}, {6, 28, 30}, {19, 46, 15}};
+constexpr shell::Blanks kBlanksAtStart[] = {
+    {.row = 5, .col = 5, .count = 30},  {.row = 6, .col = 5, .count = 30},
+    {.row = 7, .col = 5, .count = 30},  {.row = 8, .col = 5, .count = 30},
+    {.row = 9, .col = 5, .count = 30},  {.row = 6, .col = 28, .count = 30},
+    {.row = 19, .col = 46, .count = 15}};
 constexpr Piece kClearAfterPayout[] = {Piece::filledBox(208, 175, 445, 200, 0),
                                        Piece::filledBox(159, 243, 492, 272, 0)};
-constexpr shell::Blanks kBlanksAfterPayout[] = {{6, 28, 30}, {19, 46, 15}};
+constexpr shell::Blanks kBlanksAfterPayout[] = {{.row = 6, .col = 28, .count = 30},
+                                                {.row = 19, .col = 46, .count = 15}};
 
 constexpr std::string_view kRemarks[] = {
     "USKOMATONTA"_cp,     "PELI EPÄKUNNOSSA"_cp, "OLEN IHMEISSÄNI"_cp,  "OLET MESTARI-TUPLAAJA"_cp,
@@ -87,28 +100,42 @@ constexpr Piece kDigitOne[] = {
     Piece::paint(580, 35, 11, 11),
 };
 
-constexpr shell::Tip kNoTip[] = {{shell::TipKind::Nothing, "", 22, ""}};
-constexpr shell::Tip kLastWinTip[] = {{shell::TipKind::LastWin, "Viimeinen voittosi "_cp, 22, ""}};
-constexpr shell::Tip kDoubledTip[] = {
-    {shell::TipKind::Count, "Olet tuplannut "_cp, 22, "kertaa."_cp}};
-constexpr shell::Tip kKivoTip[] = {{shell::TipKind::Text, "Pelaa Kivoa ja Zodudo"_cp, 22, ""}};
-constexpr shell::Tip kDuelTip[] = {
-    {shell::TipKind::Text, "Tarno 3:ssa pelaat konetta vastaan"_cp, 22, ""}};
+constexpr shell::Tip kNoTip[] = {
+    {.kind = shell::TipKind::Nothing, .text = "", .col = 22, .after = ""}};
+constexpr shell::Tip kLastWinTip[] = {
+    {.kind = shell::TipKind::LastWin, .text = "Viimeinen voittosi "_cp, .col = 22, .after = ""}};
+constexpr shell::Tip kDoubledTip[] = {{.kind = shell::TipKind::Count,
+                                       .text = "Olet tuplannut "_cp,
+                                       .col = 22,
+                                       .after = "kertaa."_cp}};
+constexpr shell::Tip kKivoTip[] = {
+    {.kind = shell::TipKind::Text, .text = "Pelaa Kivoa ja Zodudo"_cp, .col = 22, .after = ""}};
+constexpr shell::Tip kDuelTip[] = {{.kind = shell::TipKind::Text,
+                                    .text = "Tarno 3:ssa pelaat konetta vastaan"_cp,
+                                    .col = 22,
+                                    .after = ""}};
 constexpr shell::Tip kTripleTip[] = {
-    {shell::TipKind::Text, "Tarno 2:ssa voit triplata"_cp, 22, ""}};
-constexpr shell::Tip kClockTip[] = {{shell::TipKind::Clock, "Koneen kello on "_cp, 22, ""}};
-constexpr shell::Tip kCardsTip[] = {
-    {shell::TipKind::Text, "Kivo ja Tumpa on myös Rivoriza"_cp, 22, ""}};
+    {.kind = shell::TipKind::Text, .text = "Tarno 2:ssa voit triplata"_cp, .col = 22, .after = ""}};
+constexpr shell::Tip kClockTip[] = {
+    {.kind = shell::TipKind::Clock, .text = "Koneen kello on "_cp, .col = 22, .after = ""}};
+constexpr shell::Tip kCardsTip[] = {{.kind = shell::TipKind::Text,
+                                     .text = "Kivo ja Tumpa on myös Rivoriza"_cp,
+                                     .col = 22,
+                                     .after = ""}};
 constexpr shell::TipGroup kTips[] = {
-    {1, kNoTip},   {2, kLastWinTip}, {3, kDoubledTip}, {4, kKivoTip},
-    {5, kDuelTip}, {6, kTripleTip},  {7, kClockTip},   {8, kCardsTip},
+    {.upTo = 1, .tips = kNoTip},      {.upTo = 2, .tips = kLastWinTip},
+    {.upTo = 3, .tips = kDoubledTip}, {.upTo = 4, .tips = kKivoTip},
+    {.upTo = 5, .tips = kDuelTip},    {.upTo = 6, .tips = kTripleTip},
+    {.upTo = 7, .tips = kClockTip},   {.upTo = 8, .tips = kCardsTip},
 };
 
 constexpr Piece kTitleBoxes[] = {Piece::box(170, 290, 500, 330, 4),
                                  Piece::box(171, 291, 499, 329, 12)};
 
 constexpr shell::ForceKey kForceKeys[] = {
-    {'1', {6, 6, 6}}, {'2', {2, 2, 2}}, {'3', {6, 6, 0}}, {'7', {3, 2, 1}}, {'9', {0, 0, 6}},
+    {.key = '1', .dice = {6, 6, 6}}, {.key = '2', .dice = {2, 2, 2}},
+    {.key = '3', .dice = {6, 6, 0}}, {.key = '7', .dice = {3, 2, 1}},
+    {.key = '9', .dice = {0, 0, 6}},
 };
 
 }  // namespace
@@ -116,17 +143,18 @@ constexpr shell::ForceKey kForceKeys[] = {
 const shell::MainScreenTable& mainScreen() {
   static const shell::MainScreenTable table{
       .frame = kFrame,
-      .wallet = {.stakeLabel = {2, 30, 9},
-                 .stake = {2, 38, 14},
-                 .winningsLabel = {2, 58, 12},
-                 .winnings = {2, 68, 12},
-                 .creditLabel = {2, 5, 12},
-                 .credit = {2, 15, 12}},
-      .throws = {19, 63, 5},
+      .wallet = {.stakeLabel = {.row = 2, .col = 30, .colour = 9},
+                 .stake = {.row = 2, .col = 38, .colour = 14},
+                 .winningsLabel = {.row = 2, .col = 58, .colour = 12},
+                 .winnings = {.row = 2, .col = 68, .colour = 12},
+                 .creditLabel = {.row = 2, .col = 5, .colour = 12},
+                 .credit = {.row = 2, .col = 15, .colour = 12}},
+      .throws = {.row = 19, .col = 63, .colour = 5},
       .throwsText = "Heittoja : ",
       .menu = kMenu,
       .litColour = 13,
       .unlitColour = 8,
+      .stakeNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g", "t200l16o4a+", "t200l16o5c"},
   };
   return table;
 }
@@ -148,37 +176,43 @@ const shell::DoubleUpLook& doubleUpLook() {
       .winShownText = "VOITIT          MK",
       .winBoxes = kWinBoxes,
       .offerText = "TUPLAATKO ?",
-      .offer = {19, 46, 13},
+      .offer = {.row = 19, .col = 46, .colour = 13},
       .offerAnsweredColour = 9,
       .clearAtStart = kClearAtStart,
       .clearFromOffer = kClearFromOffer,
       .blanksAtStart = kBlanksAtStart,
-      .startSweep = {100, 900, 200, 1000.0, 0.0, shell::Obeys::Music},
-      .big = {"SUURI  [s]", 14, 29, Piece::box(208, 175, 308, 200, 12),
-              Piece::box(209, 176, 307, 199, 14)},
-      .small = {"PIENI  [p]", 14, 46, Piece::box(345, 175, 445, 200, 12),
-                Piece::box(346, 176, 444, 199, 14)},
+      .startSweep = {.from = 100, .to = 900, .step = 200, .divisor = 1000.0, .obeys = Obeys::Music},
+      .big = {.text = "SUURI  [s]",
+              .row = 14,
+              .col = 29,
+              .box = Piece::box(208, 175, 308, 200, 12),
+              .innerBox = Piece::box(209, 176, 307, 199, 14)},
+      .small = {.text = "PIENI  [p]",
+                .row = 14,
+                .col = 46,
+                .box = Piece::box(345, 175, 445, 200, 12),
+                .innerBox = Piece::box(346, 176, 444, 199, 14)},
       .guessColour = 14,
       .guessDimColour = 6,
       .blinkHalf = 10,
       .marquee = "                     PIENI 2, 3, 4, 5, 6 VAI SUURI 8, 9, 10, 11, 12 ",
-      .marqueePlace = {6, 30, 14},
+      .marqueePlace = {.row = 6, .col = 30, .colour = 14},
       .marqueeStart = 20,
       .loopPause = "mft80p32",
-      .shownDice = {10, 2, 8},
+      .shownDice = {.row = 10, .col = 2, .colour = 8},
       .dieBacks = {Piece::filledBox(230, 110, 300, 170, 4),
                    Piece::filledBox(330, 110, 400, 170, 4)},
       .dieX = {230, 330},
       .dieY = {110, 110},
       .dieColours = kDieColours,
-      .wonSweep = {400, 3500, 400, 5000.0, 0.0, shell::Obeys::Music},
-      .lostSweep = {80, 40, -1, 400.0, 0.0, shell::Obeys::Music},
+      .wonSweep = {.from = 400, .to = 3500, .step = 400, .divisor = 5000.0, .obeys = Obeys::Music},
+      .lostSweep = {.from = 80, .to = 40, .step = -1, .divisor = 400.0, .obeys = Obeys::Music},
       .clearOnLoss = Piece::filledBox(159, 243, 492, 272, 0),
       .cheaterText = "HUIJARI HUIJARI HUIJARI",
-      .cheater = {17, 30, 15},
-      .payoutBlank = {17, 30, 24},
-      .winningsLabel = {2, 58, 15},
-      .winnings = {2, 68, 15},
+      .cheater = {.row = 17, .col = 30, .colour = 15},
+      .payoutBlank = {.row = 17, .col = 30, .count = 24},
+      .winningsLabel = {.row = 2, .col = 58, .colour = 15},
+      .winnings = {.row = 2, .col = 68, .colour = 15},
       .winningsText = "VOITOT",
       .remark = {.texts = kRemarks,
                  .stepColours = {0, 4, 6, 12, 14, 12, 6, 4, 0},
@@ -213,37 +247,43 @@ const shell::SettingsLook& settingsLook() {
 
 const shell::InstructionsViewerValues& instructionsViewer() {
   static const shell::InstructionsViewerValues values{
-      "TARNO1", "TARNO 1 OHJEET",
-      35,       8,
-      {11},     {Piece::box(260, 285, 390, 315, 4), Piece::box(261, 286, 389, 314, 12)},
-      22,       14};
+      .tag = "TARNO1",
+      .title = "TARNO 1 OHJEET",
+      .titleCol = 35,
+      .lineCol = 8,
+      .lineColours = {11},
+      .closingBox = {Piece::box(260, 285, 390, 315, 4), Piece::box(261, 286, 389, 314, 12)},
+      .promptRow = 22,
+      .promptColour = 14};
   return values;
 }
 
 const shell::LogoLook& logoLook() {
-  static const shell::LogoLook look{{4, 12, 4, 12, 4}, kDigitOne};
+  static const shell::LogoLook look{.letterColours = {4, 12, 4, 12, 4}, .digit = kDigitOne};
   return look;
 }
 
 const shell::TitleLook& titleLook() {
   static const shell::TitleLook look{
       .logo = logoLook(),
-      .dice = {{{190, 220, kDieColours}, {290, 220, kDieColours}, {390, 220, kDieColours}}},
+      .dice = {{{.x = 190, .y = 220, .colours = kDieColours},
+                {.x = 290, .y = 220, .colours = kDieColours},
+                {.x = 390, .y = 220, .colours = kDieColours}}},
       .version = "Versio 1.25",
-      .versionPlace = {13, 20, 3},
+      .versionPlace = {.row = 13, .col = 20, .colour = 3},
       .frameRow = 10,
       .frameCol = 31,
       .frameColour = 11,
       .moneyLabel = "",
       .moneyLabelPlace = {},
       .moneyPrefix = "ALKURAHAT ",
-      .moneyPlace = {11, 34, 14},
+      .moneyPlace = {.row = 11, .col = 34, .colour = 14},
       .help = {"Rahoja saat muuteltua ◄ ► näppäimistä."_cp,
                "Jos haluat nähdä ohjeet niin paina [o]"_cp},
-      .helpPlaces = {{{22, 24, 14}, {23, 24, 14}}},
+      .helpPlaces = {{{.row = 22, .col = 24, .colour = 14}, {.row = 23, .col = 24, .colour = 14}}},
       .helpBoxes = kTitleBoxes,
       .tune = "mbmnt250o0l8ffaaa+a+bbl4o1c.l16o0a+bl4o1c..",
-      .tuneObeys = shell::Obeys::Music,
+      .tuneObeys = Obeys::Music,
   };
   return look;
 }
@@ -251,14 +291,14 @@ const shell::TitleLook& titleLook() {
 const shell::FarewellLook& farewellLook() {
   static const shell::FarewellLook look{
       .thanks = "Tämä on suomalainen laatutuote !"_cp,
-      .thanksPlace = {3, 20, 15},
+      .thanksPlace = {.row = 3, .col = 20, .colour = 15},
       .stars = "* * * * * * * * * * * * *",
       .starRows = {7, 12},
       .starCol = 25,
       .starColour = 1,
-      .sweep = {40, 300, 3, 2000.0, 0.0, shell::Obeys::Sounds},
+      .sweep = {.from = 40, .to = 300, .step = 3, .divisor = 2000.0, .obeys = Obeys::Sounds},
       .tune = "mbmnt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..",
-      .tuneObeys = shell::Obeys::Music,
+      .tuneObeys = Obeys::Music,
   };
   return look;
 }

@@ -20,10 +20,26 @@ namespace tarno1 {
 inline constexpr const char* kRecordsFile = "tarenk1.lst";
 inline constexpr int kRecordPlaces = 50;
 inline constexpr std::string_view kLogTag = "TAR1";
-inline constexpr shell::DieColours kDieColours{4, 12};
+inline constexpr shell::DieColours kDieColours{.fill = 4, .frame = 12};
+
+// The sound of each winning pattern of a throw, when sounds are on.
+inline constexpr shell::PatternSounds kPatternSounds{
+    .sixSixSix =
+        {.from = 50, .to = 2700, .step = 120, .divisor = 5000.0, .obeys = shell::Obeys::Sounds},
+    .threeEqual =
+        {.from = 200, .to = 500, .step = 70, .divisor = 1000.0, .obeys = shell::Obeys::Sounds},
+    .sixSixAny = shell::ToneSweep::tone(500, 0.5, shell::Obeys::Sounds),
+    .straight = shell::ToneSweep::tone(250, 0.25, shell::Obeys::Sounds),
+    .anyAnySix = shell::ToneSweep::tone(70, 0.07, shell::Obeys::Sounds),
+};
 
 // The count of every amount on screen.
-inline constexpr shell::CountingStyle kCounting{"mfmst250o4l64 f", 200, 10, true, " p64", 90};
+inline constexpr shell::CountingStyle kCounting{.tick = "mfmst250o4l64 f",
+                                                .baseTempo = 200,
+                                                .tempoPerSpeed = 10,
+                                                .tempoAsNumberText = true,
+                                                .firstRest = " p64",
+                                                .numerator = 90};
 
 const shell::MainScreenTable& mainScreen();
 // The modes in which the win table is written with the panel texts.

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "games/tarno2/panel.h"
+#include "games/tarno2/screen.h"
+#include "games/tarno2/turn.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -81,9 +82,13 @@ void updateList(Session& session, Game& game, Money result) {
 }
 
 void appendLog(platform::Machine& machine, const Session& session, const Game& game, Money result) {
-  shell::appendGameLog(
-      {session.playerName, shell::playSecondsBetween(game.startTime, machine.timer()),
-       machine.timeOfDay(), machine.date(), result, game.flags.cheatFlag, kLogTag});
+  shell::appendGameLog({.playerName = session.playerName,
+                        .playSeconds = shell::playSecondsBetween(game.startTime, machine.timer()),
+                        .timeOfDay = machine.timeOfDay(),
+                        .date = machine.date(),
+                        .result = result,
+                        .cheated = game.flags.cheatFlag,
+                        .tag = kLogTag});
 }
 
 void drawEndMenu(platform::Machine& machine, const Session& session) {

@@ -3,7 +3,8 @@
 // farewell.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/state.h"
+#include "platform/machine.h"
 
 namespace tarno2 {
 

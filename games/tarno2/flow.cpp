@@ -1,8 +1,9 @@
 #include "games/tarno2/flow.h"
 
 #include "games/tarno2/end.h"
-#include "games/tarno2/game.h"
 #include "games/tarno2/start.h"
+#include "games/tarno2/title.h"
+#include "games/tarno2/turn.h"
 
 namespace tarno2 {
 

@@ -8,7 +8,9 @@
 #include <array>
 #include <string_view>
 
-#include "shell/types.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace tarno2 {
 

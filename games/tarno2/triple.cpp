@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "games/tarno2/panel.h"
+#include "games/tarno2/screen.h"
+#include "games/tarno2/turn.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/numtext.h"

@@ -2,7 +2,8 @@
 // triple-up or collected into the winnings.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/state.h"
+#include "platform/machine.h"
 
 namespace tarno2 {
 

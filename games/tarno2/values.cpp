@@ -6,8 +6,8 @@ namespace tarno2 {
 
 using namespace platform::literals;
 using shell::FramePiece;
-using shell::kNotDrawn;
 using shell::ModeSet;
+using shell::Obeys;
 using shell::PanelMode;
 using shell::Piece;
 using shell::StyleColours;
@@ -15,47 +15,47 @@ using shell::StyleColours;
 namespace {
 
 // Lines and boxes: normal (8, 7), big win (5, 5), closed (8, 8).
-constexpr StyleColours kLines{8, 5, 8};
-constexpr StyleColours kBoxes{7, 5, 8};
-constexpr StyleColours kBigWinOnly{kNotDrawn, 5, kNotDrawn};
-constexpr StyleColours kClosedOnly{kNotDrawn, kNotDrawn, 8};
-constexpr StyleColours kDarkBlue{1, kNotDrawn, 8};
-constexpr StyleColours kBlue{9, kNotDrawn, 8};
-constexpr StyleColours kYellow{14, kNotDrawn, 8};
+constexpr StyleColours kLines{.normal = 8, .bigWin = 5, .closed = 8};
+constexpr StyleColours kBoxes{.normal = 7, .bigWin = 5, .closed = 8};
+constexpr StyleColours kBigWinOnly{.bigWin = 5};
+constexpr StyleColours kClosedOnly{.closed = 8};
+constexpr StyleColours kDarkBlue{.normal = 1, .closed = 8};
+constexpr StyleColours kBlue{.normal = 9, .closed = 8};
+constexpr StyleColours kYellow{.normal = 14, .closed = 8};
 
 constexpr FramePiece kFrame[] = {
     // The big win outlines the whole lower right field first.
-    {Piece::box(332, 277, 637, 347, 0), kBigWinOnly},
-    {Piece::box(0, 0, 639, 349, 0), kLines},
-    {Piece::line(0, 40, 639, 40, 0), kLines},
-    {Piece::line(0, 275, 639, 275, 0), kLines},
-    {Piece::line(205, 0, 205, 40, 0), kLines},
-    {Piece::line(434, 0, 434, 40, 0), kLines},
-    {Piece::line(160, 275, 160, 349, 0), kLines},
-    {Piece::line(330, 275, 330, 349, 0), kLines},
-    {Piece::box(2, 277, 158, 347, 0), kBoxes},
-    {Piece::box(2, 42, 637, 273, 0), kBoxes},
-    {Piece::box(162, 277, 328, 347, 0), kBoxes},
+    {.piece = Piece::box(332, 277, 637, 347, 0), .colours = kBigWinOnly},
+    {.piece = Piece::box(0, 0, 639, 349, 0), .colours = kLines},
+    {.piece = Piece::line(0, 40, 639, 40, 0), .colours = kLines},
+    {.piece = Piece::line(0, 275, 639, 275, 0), .colours = kLines},
+    {.piece = Piece::line(205, 0, 205, 40, 0), .colours = kLines},
+    {.piece = Piece::line(434, 0, 434, 40, 0), .colours = kLines},
+    {.piece = Piece::line(160, 275, 160, 349, 0), .colours = kLines},
+    {.piece = Piece::line(330, 275, 330, 349, 0), .colours = kLines},
+    {.piece = Piece::box(2, 277, 158, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(2, 42, 637, 273, 0), .colours = kBoxes},
+    {.piece = Piece::box(162, 277, 328, 347, 0), .colours = kBoxes},
     // The closed machine wipes the lower right field before its boxes.
-    {Piece::filledBox(332, 277, 637, 347, 0), {kNotDrawn, kNotDrawn, 0}},
-    {Piece::box(332, 277, 488, 347, 0), kBoxes},
-    {Piece::box(492, 277, 637, 347, 0), kBoxes},
-    {Piece::box(2, 2, 203, 38, 0), kBoxes},
-    {Piece::box(207, 2, 432, 38, 0), kBoxes},
-    {Piece::box(436, 2, 637, 38, 0), kBoxes},
-    {Piece::line(490, 277, 490, 347, 0), kLines},
-    {Piece::box(110, 10, 170, 32, 0), kDarkBlue},
-    {Piece::box(530, 10, 595, 32, 0), kDarkBlue},
-    {Piece::box(111, 11, 169, 31, 0), kBlue},
-    {Piece::box(531, 11, 594, 31, 0), kBlue},
-    {Piece::circle(308, 21, 17, 0), kYellow},
-    {Piece::circle(308, 21, 18, 0), kYellow},
+    {.piece = Piece::filledBox(332, 277, 637, 347, 0), .colours = {.closed = 0}},
+    {.piece = Piece::box(332, 277, 488, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(492, 277, 637, 347, 0), .colours = kBoxes},
+    {.piece = Piece::box(2, 2, 203, 38, 0), .colours = kBoxes},
+    {.piece = Piece::box(207, 2, 432, 38, 0), .colours = kBoxes},
+    {.piece = Piece::box(436, 2, 637, 38, 0), .colours = kBoxes},
+    {.piece = Piece::line(490, 277, 490, 347, 0), .colours = kLines},
+    {.piece = Piece::box(110, 10, 170, 32, 0), .colours = kDarkBlue},
+    {.piece = Piece::box(530, 10, 595, 32, 0), .colours = kDarkBlue},
+    {.piece = Piece::box(111, 11, 169, 31, 0), .colours = kBlue},
+    {.piece = Piece::box(531, 11, 594, 31, 0), .colours = kBlue},
+    {.piece = Piece::circle(308, 21, 17, 0), .colours = kYellow},
+    {.piece = Piece::circle(308, 21, 18, 0), .colours = kYellow},
     // The closed machine: the target outlines and a double outline around
     // the lower right field.
-    {Piece::box(240, 52, 370, 75, 0), kClosedOnly},
-    {Piece::box(241, 53, 369, 74, 0), kClosedOnly},
-    {Piece::box(332, 277, 637, 347, 0), kClosedOnly},
-    {Piece::box(334, 279, 635, 345, 0), kClosedOnly},
+    {.piece = Piece::box(240, 52, 370, 75, 0), .colours = kClosedOnly},
+    {.piece = Piece::box(241, 53, 369, 74, 0), .colours = kClosedOnly},
+    {.piece = Piece::box(332, 277, 637, 347, 0), .colours = kClosedOnly},
+    {.piece = Piece::box(334, 279, 635, 345, 0), .colours = kClosedOnly},
 };
 
 // Every item is drawn in every mode; in Closed none is lit.
@@ -68,15 +68,15 @@ constexpr ModeSet kGuessLit{PanelMode::Tripling};
 constexpr ModeSet kAll = ModeSet::all();
 
 constexpr shell::MenuItem kMenu[] = {
-    {21, 3, "Käynnistys   [←] "_cp, kPlayLit, kAll},
-    {22, 3, "Panos        [p] "_cp, kPlayLit, kAll},
-    {23, 3, "Lopetus      [q]"_cp, kQuitLit, kAll},
-    {21, 23, "Voitonmaksu   [v]"_cp, kWinLit, kAll},
-    {22, 23, "Heitot        [h]"_cp, kPlayLit, kAll},
-    {23, 23, "Tavoite       [t]"_cp, kPlayLit, kAll},
-    {21, 44, "TRIPLAUS      [t]"_cp, kWinLit, kAll},
-    {22, 44, "SUURI         [s]"_cp, kGuessLit, kAll},
-    {23, 44, "PIENI         [p]"_cp, kGuessLit, kAll},
+    {.row = 21, .col = 3, .text = "Käynnistys   [←] "_cp, .lit = kPlayLit, .drawn = kAll},
+    {.row = 22, .col = 3, .text = "Panos        [p] "_cp, .lit = kPlayLit, .drawn = kAll},
+    {.row = 23, .col = 3, .text = "Lopetus      [q]"_cp, .lit = kQuitLit, .drawn = kAll},
+    {.row = 21, .col = 23, .text = "Voitonmaksu   [v]"_cp, .lit = kWinLit, .drawn = kAll},
+    {.row = 22, .col = 23, .text = "Heitot        [h]"_cp, .lit = kPlayLit, .drawn = kAll},
+    {.row = 23, .col = 23, .text = "Tavoite       [t]"_cp, .lit = kPlayLit, .drawn = kAll},
+    {.row = 21, .col = 44, .text = "TRIPLAUS      [t]"_cp, .lit = kWinLit, .drawn = kAll},
+    {.row = 22, .col = 44, .text = "SUURI         [s]"_cp, .lit = kGuessLit, .drawn = kAll},
+    {.row = 23, .col = 44, .text = "PIENI         [p]"_cp, .lit = kGuessLit, .drawn = kAll},
 };
 
 constexpr std::string_view kRemarks[] = {
@@ -86,15 +86,28 @@ constexpr std::string_view kRemarks[] = {
 };
 
 constexpr shell::Tip kMoneyTips[] = {
-    {shell::TipKind::LastWin, "Viimeinen voittosi "_cp, 26, ""},
-    {shell::TipKind::Count, "Olet triplannut "_cp, 26, "kertaa."_cp},
+    {.kind = shell::TipKind::LastWin, .text = "Viimeinen voittosi "_cp, .col = 26, .after = ""},
+    {.kind = shell::TipKind::Count,
+     .text = "Olet triplannut "_cp,
+     .col = 26,
+     .after = "kertaa."_cp},
 };
 constexpr shell::Tip kOtherTips[] = {
-    {shell::TipKind::Text, "Kokeile huijauksia ⌡ + 3 kirjainta"_cp, 21, ""},
-    {shell::TipKind::Text, "Pelaa TARNO1:ta ja TARNO3:ta"_cp, 23, ""},
-    {shell::TipKind::Text, "Pelaa TARNO1:ta ja TARNO3:ta"_cp, 23, ""},
+    {.kind = shell::TipKind::Text,
+     .text = "Kokeile huijauksia ⌡ + 3 kirjainta"_cp,
+     .col = 21,
+     .after = ""},
+    {.kind = shell::TipKind::Text,
+     .text = "Pelaa TARNO1:ta ja TARNO3:ta"_cp,
+     .col = 23,
+     .after = ""},
+    {.kind = shell::TipKind::Text,
+     .text = "Pelaa TARNO1:ta ja TARNO3:ta"_cp,
+     .col = 23,
+     .after = ""},
 };
-constexpr shell::TipGroup kTips[] = {{7, kMoneyTips}, {10, kOtherTips}};
+constexpr shell::TipGroup kTips[] = {{.upTo = 7, .tips = kMoneyTips},
+                                     {.upTo = 10, .tips = kOtherTips}};
 
 constexpr Piece kDigitTwo[] = {
     Piece::filledBox(550, 20, 620, 30, 11),   Piece::filledBox(610, 30, 620, 60, 11),
@@ -111,24 +124,27 @@ constexpr Piece kNameBoxes[] = {Piece::box(150, 145, 440, 175, 1),
 constexpr Piece kListFrame[] = {Piece::box(0, 0, 639, 349, 8), Piece::box(1, 1, 638, 348, 7),
                                 Piece::box(2, 2, 637, 347, 15)};
 
-constexpr shell::ForceKey kForceKeys[] = {{'1', {6, 6, 6}}, {'3', {3, 3, 4}}};
+constexpr shell::ForceKey kForceKeys[] = {{.key = '1', .dice = {6, 6, 6}},
+                                          {.key = '3', .dice = {3, 3, 4}}};
 
 }  // namespace
 
 const shell::MainScreenTable& mainScreen() {
   static const shell::MainScreenTable table{
       .frame = kFrame,
-      .wallet = {.stakeLabel = {2, 30, 9},
-                 .stake = {2, 38, 14},
-                 .winningsLabel = {2, 58, 12},
-                 .winnings = {2, 68, 12},
-                 .creditLabel = {2, 5, 12},
-                 .credit = {2, 15, 12}},
-      .throws = {19, 63, 5},
+      .wallet = {.stakeLabel = {.row = 2, .col = 30, .colour = 9},
+                 .stake = {.row = 2, .col = 38, .colour = 14},
+                 .winningsLabel = {.row = 2, .col = 58, .colour = 12},
+                 .winnings = {.row = 2, .col = 68, .colour = 12},
+                 .creditLabel = {.row = 2, .col = 5, .colour = 12},
+                 .credit = {.row = 2, .col = 15, .colour = 12}},
+      .throws = {.row = 19, .col = 63, .colour = 5},
       .throwsText = "Heittoja : ",
       .menu = kMenu,
       .litColour = 13,
       .unlitColour = 8,
+      .stakeNotes = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g", "mnt200l16o4a+",
+                     "mnt200l16o5c"},
   };
   return table;
 }
@@ -164,32 +180,38 @@ const shell::SettingsLook& settingsLook() {
 
 const shell::InstructionsViewerValues& instructionsViewer() {
   static const shell::InstructionsViewerValues values{
-      "TARNO2", "TARNO 2 OHJEET",
-      35,       4,
-      {11, 3},  {Piece::box(260, 305, 390, 325, 4), Piece::box(261, 306, 389, 324, 12)},
-      23,       14};
+      .tag = "TARNO2",
+      .title = "TARNO 2 OHJEET",
+      .titleCol = 35,
+      .lineCol = 4,
+      .lineColours = {11, 3},
+      .closingBox = {Piece::box(260, 305, 390, 325, 4), Piece::box(261, 306, 389, 324, 12)},
+      .promptRow = 23,
+      .promptColour = 14};
   return values;
 }
 
 const shell::TitleLook& titleLook() {
   static const shell::TitleLook look{
-      .logo = {{1, 9, 1, 9, 1}, kDigitTwo},
-      .dice = {{{200, 220, kDieColours}, {300, 220, kDieColours}, {400, 220, kDieColours}}},
+      .logo = {.letterColours = {1, 9, 1, 9, 1}, .digit = kDigitTwo},
+      .dice = {{{.x = 200, .y = 220, .colours = kDieColours},
+                {.x = 300, .y = 220, .colours = kDieColours},
+                {.x = 400, .y = 220, .colours = kDieColours}}},
       .version = "Versio 1.11",
-      .versionPlace = {13, 20, 3},
+      .versionPlace = {.row = 13, .col = 20, .colour = 3},
       .frameRow = 10,
       .frameCol = 31,
       .frameColour = 11,
       .moneyLabel = "",
       .moneyLabelPlace = {},
       .moneyPrefix = "RAHAT  ",
-      .moneyPlace = {11, 35, 14},
+      .moneyPlace = {.row = 11, .col = 35, .colour = 14},
       .help = {"Rahoja saat muuteltua ◄ ► näppäimistä."_cp,
                "Jos haluat nähdä ohjeet niin paina [o]"_cp},
-      .helpPlaces = {{{22, 24, 15}, {23, 24, 7}}},
+      .helpPlaces = {{{.row = 22, .col = 24, .colour = 15}, {.row = 23, .col = 24, .colour = 7}}},
       .helpBoxes = kTitleBoxes,
       .tune = "",  // tarno2's title is silent
-      .tuneObeys = shell::Obeys::Music,
+      .tuneObeys = Obeys::Music,
   };
   return look;
 }
@@ -198,8 +220,8 @@ const shell::ShortNameLook& nameLook() {
   static const shell::ShortNameLook look{
       .boxes = kNameBoxes,
       .prompt = "Anna nimesi ►► "_cp,
-      .promptPlace = {12, 21, 15},
-      .field = {12, 36, 12},
+      .promptPlace = {.row = 12, .col = 21, .colour = 15},
+      .field = {.row = 12, .col = 36, .colour = 12},
       .fieldBlanks = 15,
       .cursor = "▄"_cp,
       .cursorColour = 14,
@@ -223,7 +245,7 @@ const shell::NamePreset& namePreset() {
 const shell::ListScreenLook& listScreenLook() {
   static const shell::ListScreenLook look{
       .title = "TARNON LISTA   10. KÄRKI "_cp,
-      .titlePlace = {2, 30, 15},
+      .titlePlace = {.row = 2, .col = 30, .colour = 15},
       .barColour = 1,
       .barCols = {28, 55},
       .barFirstRow = 4,
@@ -243,14 +265,14 @@ const shell::ListScreenLook& listScreenLook() {
 const shell::FarewellLook& farewellLook() {
   static const shell::FarewellLook look{
       .thanks = "Tämä on suomalainen laatupeli."_cp,
-      .thanksPlace = {3, 23, 15},
+      .thanksPlace = {.row = 3, .col = 23, .colour = 15},
       .stars = " * * * * * * * * * * * * *",
       .starRows = {7, 10},
       .starCol = 25,
       .starColour = 1,
-      .sweep = {40, 298, 3, 2000.0, 0.0, shell::Obeys::Sounds},
+      .sweep = {.from = 40, .to = 298, .step = 3, .divisor = 2000.0, .obeys = Obeys::Sounds},
       .tune = "mbmnt250o1l4ffaaa+a+bbl2o2c.l8o1a+bl2o2c..",
-      .tuneObeys = shell::Obeys::Nothing,
+      .tuneObeys = Obeys::Nothing,
   };
   return look;
 }

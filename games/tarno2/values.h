@@ -27,7 +27,7 @@ inline constexpr int kRecordPlaces = 10;
 inline constexpr std::size_t kRecordNameChars = 10;
 inline constexpr std::string_view kEmptyPlaceName = "Varkon Soft";
 inline constexpr std::string_view kLogTag = "TAR2";
-inline constexpr shell::DieColours kDieColours{1, 9};
+inline constexpr shell::DieColours kDieColours{.fill = 1, .frame = 9};
 inline constexpr shell::Money kStartMoney = 50;
 inline constexpr int kCountSpeed = 3;
 
@@ -39,14 +39,26 @@ inline constexpr int kLooseDiceX[3] = {50, 460, 20};
 inline constexpr int kLooseDiceY[3] = {30, 50, 180};
 
 // Every count of money on screen: the tick, and a pause of rests only.
-inline constexpr shell::CountingStyle kCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 100};
+inline constexpr shell::CountingStyle kCounting{.tick = "mfmst250o4l64 f",
+                                                .baseTempo = 200,
+                                                .tempoPerSpeed = 0,
+                                                .tempoAsNumberText = false,
+                                                .firstRest = " p64",
+                                                .numerator = 100};
 
 // The sounds of a throw and of the triple-up.
-inline constexpr shell::ToneSweep kThreeEqualSweep{400, 2000, 50, 0.0, 0.1, shell::Obeys::Sounds};
-inline constexpr shell::ToneSweep kTripleStartSweep{100,    900, 200,
-                                                    1000.0, 0.0, shell::Obeys::Music};
-inline constexpr shell::ToneSweep kTripleWonSweep{400, 3200, 400, 5000.0, 0.0, shell::Obeys::Music};
-inline constexpr shell::ToneSweep kTripleLostSweep{80, 40, -1, 400.0, 0.0, shell::Obeys::Music};
+inline constexpr shell::ToneSweep kThreeEqualSweep{.from = 400,
+                                                   .to = 2000,
+                                                   .step = 50,
+                                                   .divisor = 0.0,
+                                                   .ticks = 0.1,
+                                                   .obeys = shell::Obeys::Sounds};
+inline constexpr shell::ToneSweep kTripleStartSweep{
+    .from = 100, .to = 900, .step = 200, .divisor = 1000.0, .obeys = shell::Obeys::Music};
+inline constexpr shell::ToneSweep kTripleWonSweep{
+    .from = 400, .to = 3200, .step = 400, .divisor = 5000.0, .obeys = shell::Obeys::Music};
+inline constexpr shell::ToneSweep kTripleLostSweep{
+    .from = 80, .to = 40, .step = -1, .divisor = 400.0, .obeys = shell::Obeys::Music};
 
 const shell::MainScreenTable& mainScreen();
 const shell::RemarkLook& remarkLook();

@@ -26,7 +26,7 @@ Rect growingBox(int step);  // step 0 ... kGrowingBoxSteps - 1
 
 // The needle turns clockwise about (130, 310): angle t = 1, 1.2, ... 13.2
 // radians, end (130 + 19 sin t, 310 - 15 cos t); the sweep then starts again.
-inline constexpr Point kDialCentre{130, 310};
+inline constexpr Point kDialCentre{.x = 130, .y = 310};
 inline constexpr int kNeedleSteps = 62;
 Point needleEnd(int step);  // step 0 ... kNeedleSteps - 1
 

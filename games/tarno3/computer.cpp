@@ -1,6 +1,6 @@
 #include "games/tarno3/computer.h"
 
-#include "games/tarno3/board.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "shell/remark.h"
 #include "shell/tone_sweep.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "games/tarno3/board.h"
 #include "games/tarno3/computer.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "platform/numtext.h"
 #include "shell/marquee.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "games/tarno3/board.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
@@ -10,7 +10,6 @@
 #include "shell/farewell.h"
 #include "shell/game_log.h"
 #include "shell/records.h"
-#include "shell/settings_overlay.h"
 #include "shell/short_name_entry.h"
 #include "shell/ten_best.h"
 
@@ -24,7 +23,7 @@ constexpr int kTextCol = 22, kAmountCol = 43;
 
 void drawLastDice(platform::Screen& screen, const Session& session, int firstColour) {
   const Dice& dice = session.playerDice;
-  shell::drawDie(screen, 60, 20, dice[0], {firstColour, firstColour + 8});
+  shell::drawDie(screen, 60, 20, dice[0], {.fill = firstColour, .frame = firstColour + 8});
   shell::drawDie(screen, 460, 30, dice[1], kComputerDie);
   shell::drawDie(screen, 40, 170, dice[2], kPlayerDie);
 }
@@ -107,21 +106,19 @@ EndChoice endOfGame(platform::Machine& machine, Session& session, Series& series
   drawEndMenu(machine, session, list);
   for (;;) {
     const int key = platform::lowerKey(machine.waitKey());
-    if (key == 'q') return EndChoice::Goodbye;
+    if (key == 'q') return EndChoice::Farewell;
     if (key == 'k') return EndChoice::NewSeries;
     if (key == 'l') {
       shell::showListScreen(machine.screen(), listLook(), list, session.name, result);
       drawEndMenu(machine, session, list);
       continue;
     }
-    if (key == 'a')
-      shell::openSettings(machine, session.settings, settingsLook(),
-                          {series.lastWin, series.doubleUps});
+    if (key == 'a') openSettingsBox(machine, session, series);
     while (repeatWaiting(machine, "lqk")) drawEndMenu(machine, session, list);
   }
 }
 
-void sayGoodbye(platform::Machine& machine, const Session& session) {
+void showFarewell(platform::Machine& machine, const Session& session) {
   shell::showFarewell(machine, farewellLook(), session.settings);
 }
 

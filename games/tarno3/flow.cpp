@@ -1,27 +1,14 @@
 #include "games/tarno3/flow.h"
 
-#include "games/tarno3/duel.h"
 #include "games/tarno3/end.h"
+#include "games/tarno3/start.h"
 #include "games/tarno3/state.h"
-#include "games/tarno3/values.h"
-#include "platform/cp437.h"
-#include "shell/settings_overlay.h"
-#include "shell/startup_check.h"
-#include "shell/title_screen.h"
+#include "games/tarno3/title.h"
+#include "games/tarno3/turn.h"
 
 namespace tarno3 {
 
 namespace {
-
-using namespace platform::literals;
-
-// The instructions file must be there; without it the program ends.
-bool runStartupCheck(platform::Machine& machine) {
-  static constexpr shell::StartupCheckLook kLook{
-      "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan",
-      "OHJEET.TXT tiedoston puuttuminen johtaa ohjelman välittömään keskeytykseen."_cp, 6, 1};
-  return shell::checkInstructionsAtStart(machine, kLook);
-}
 
 // A new series: its values reset and the opponent's type drawn.
 Series startSeries(platform::Machine& machine, Session& session) {
@@ -30,17 +17,6 @@ Series startSeries(platform::Machine& machine, Session& session) {
   series.clock = machine.timer();
   session.settings.cursorRow = 11;
   return series;
-}
-
-// The title screen; the instructions draw it again without a new series.
-void showTitle(platform::Machine& machine, Session& session, const Series& series) {
-  shell::runTitleScreen(
-      machine, titleLook(), session.startMoney, instructionsViewer(),
-      [&] { shell::drawTitleScreen(machine, titleLook(), session.settings); },
-      [&] {
-        shell::openSettings(machine, session.settings, settingsLook(),
-                            {series.lastWin, series.doubleUps});
-      });
 }
 
 }  // namespace
@@ -52,13 +28,13 @@ void runTarno3(platform::Machine& machine) {
   Session session;
   for (;;) {
     Series series = startSeries(machine, session);
-    showTitle(machine, session, series);
+    showTitleScreen(machine, session, series);
     Game game;
     GameEnd end = GameEnd::NewGame;
     while (end == GameEnd::NewGame) end = playGame(machine, session, series, game);
     if (end == GameEnd::NewSeries) continue;
-    if (endOfGame(machine, session, series, game) == EndChoice::Goodbye) {
-      sayGoodbye(machine, session);
+    if (endOfGame(machine, session, series, game) == EndChoice::Farewell) {
+      showFarewell(machine, session);
       return;
     }
   }

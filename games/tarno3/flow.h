@@ -1,4 +1,4 @@
-// tarno3 from start-up to the goodbye.
+// tarno3 from start-up to the farewell.
 #pragma once
 
 #include "platform/machine.h"

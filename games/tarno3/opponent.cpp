@@ -49,10 +49,12 @@ OpponentType drawOpponentType(double rnd) {
 
 const OpponentLabels& opponentLabels(OpponentType type) {
   static const std::array<OpponentLabels, 4> labels = {{
-      {"Uhkapeluri"_cp, "Himo-Tuplaaja"_cp, "Pieniä panoksia"_cp},
-      {"Pihtari"_cp, "Ei osaa tuplata"_cp, "Pieniä panoksia"_cp},
-      {"Rahapelle"_cp, "Ei tuplaa paljoa"_cp, "Isot paukut"_cp},
-      {"Kasinotalous"_cp, "Kova tuplaamaan"_cp, "Kuin Suomi v. 89"_cp},
+      {.name = "Uhkapeluri"_cp, .doubling = "Himo-Tuplaaja"_cp, .stakes = "Pieniä panoksia"_cp},
+      {.name = "Pihtari"_cp, .doubling = "Ei osaa tuplata"_cp, .stakes = "Pieniä panoksia"_cp},
+      {.name = "Rahapelle"_cp, .doubling = "Ei tuplaa paljoa"_cp, .stakes = "Isot paukut"_cp},
+      {.name = "Kasinotalous"_cp,
+       .doubling = "Kova tuplaamaan"_cp,
+       .stakes = "Kuin Suomi v. 89"_cp},
   }};
   return labels[static_cast<std::size_t>(static_cast<int>(type) - 1)];
 }

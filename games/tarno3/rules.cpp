@@ -7,14 +7,30 @@
 namespace tarno3 {
 
 using namespace platform::literals;
+using shell::DicePattern;
 
 const std::array<CombinationLine, 5>& combinationTable() {
   static const std::array<CombinationLine, 5> table = {{
-      {Combination::SixSixSix, "6 - 6 - 6 "_cp, 40, 12},
-      {Combination::ThreeEqual, "KOLME SAMAA "_cp, 12, 12},
-      {Combination::SixSixAny, "6 - 6 - ? "_cp, 5, 9},
-      {Combination::Straight, "SUORA "_cp, 3, 9},
-      {Combination::AnyAnySix, "? - ? - 6 "_cp, 1, 9},
+      {.combination = DicePattern::SixSixSix,
+       .text = "6 - 6 - 6 "_cp,
+       .multiplier = 40,
+       .playerColour = 12},
+      {.combination = DicePattern::ThreeEqual,
+       .text = "KOLME SAMAA "_cp,
+       .multiplier = 12,
+       .playerColour = 12},
+      {.combination = DicePattern::SixSixAny,
+       .text = "6 - 6 - ? "_cp,
+       .multiplier = 5,
+       .playerColour = 9},
+      {.combination = DicePattern::Straight,
+       .text = "SUORA "_cp,
+       .multiplier = 3,
+       .playerColour = 9},
+      {.combination = DicePattern::AnyAnySix,
+       .text = "? - ? - 6 "_cp,
+       .multiplier = 1,
+       .playerColour = 9},
   }};
   return table;
 }
@@ -23,11 +39,11 @@ bool isDescendingStraight(const Dice& dice) {
   return shell::isDescendingStraight(dice[0], dice[1], dice[2]);
 }
 
-Combination findCombination(const Dice& dice) {
+shell::DicePattern findCombination(const Dice& dice) {
   return shell::findDicePattern(dice[0], dice[1], dice[2]);
 }
 
-std::optional<CombinationLine> combinationLineOf(Combination combination) {
+std::optional<CombinationLine> combinationLineOf(shell::DicePattern combination) {
   for (const CombinationLine& line : combinationTable())
     if (line.combination == combination) return line;
   return std::nullopt;
@@ -37,13 +53,13 @@ std::string combinationText(Side side, const Dice& dice, Money stake) {
   const auto line = combinationLineOf(findCombination(dice));
   if (!line) return {};
   std::string text(line->text);
-  if (side == Side::Computer && line->combination == Combination::Straight &&
+  if (side == Side::Computer && line->combination == DicePattern::Straight &&
       isDescendingStraight(dice))
     text += platform::numText(line->multiplier * stake);
   return text;
 }
 
-int combinationColour(Side side, Combination combination) {
+int combinationColour(Side side, shell::DicePattern combination) {
   if (side == Side::Computer) return 10;
   const auto line = combinationLineOf(combination);
   return line ? line->playerColour : 9;
@@ -101,7 +117,7 @@ bool lowerStakeToMoney(Wallet& player) {
 
 HiddenDice drawHiddenDice(const Rnd& rnd) {
   for (;;) {
-    HiddenDice dice{shell::dieOfDraw(rnd()), shell::dieOfDraw(rnd())};
+    HiddenDice dice{.first = shell::dieOfDraw(rnd()), .second = shell::dieOfDraw(rnd())};
     if (dice.first + dice.second != 7) return dice;
     const int keep = 1 + static_cast<int>(platform::basicInt(3 * rnd()));
     if (keep == 1) return dice;

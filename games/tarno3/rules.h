@@ -11,7 +11,8 @@
 
 #include "shell/dice.h"
 #include "shell/double_up.h"
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 
@@ -27,12 +28,10 @@ using Dice = std::array<int, 3>;
 
 enum class Side { Player, Computer };
 
-// The combinations of three dice are the dice games' patterns, tested in
-// their order.
-using Combination = shell::DicePattern;
-
+// The combinations of three dice are the dice games' patterns
+// (`shell::DicePattern`), tested in their order.
 struct CombinationLine {
-  Combination combination = Combination::None;
+  shell::DicePattern combination = shell::DicePattern::None;
   std::string_view text;  // CP437, with its trailing blank
   int multiplier = 0;     // the throw win is this times the side's stake
   int playerColour = 9;   // the computer's texts are all in colour 10
@@ -41,15 +40,15 @@ struct CombinationLine {
 // The five combinations, in the order they are tested.
 const std::array<CombinationLine, 5>& combinationTable();
 // The first combination the dice fit (straights read first to third, up or down).
-Combination findCombination(const Dice& dice);
-std::optional<CombinationLine> combinationLineOf(Combination combination);
+shell::DicePattern findCombination(const Dice& dice);
+std::optional<CombinationLine> combinationLineOf(shell::DicePattern combination);
 // Down from the first die to the third: 6-5-4, 5-4-3, 4-3-2, 3-2-1.
 bool isDescendingStraight(const Dice& dice);
 
 // What one throw's combination prints for a side. Deliberate: the computer's
 // descending straight prints its amount right after "SUORA ".
 std::string combinationText(Side side, const Dice& dice, Money stake);
-int combinationColour(Side side, Combination combination);
+int combinationColour(Side side, shell::DicePattern combination);
 
 // Who had the higher sum.
 enum class SumWinner { Player, Computer, Tie };
@@ -57,8 +56,8 @@ SumWinner compareSums(const Dice& player, const Dice& computer);
 
 struct ThrowScore {
   SumWinner sumWinner = SumWinner::Tie;
-  Combination playerCombination = Combination::None;
-  Combination computerCombination = Combination::None;
+  shell::DicePattern playerCombination = shell::DicePattern::None;
+  shell::DicePattern computerCombination = shell::DicePattern::None;
   Money playerWin = 0;  // the throw win of each side
   Money computerWin = 0;
 };

@@ -10,7 +10,10 @@
 #include "games/tarno3/rules.h"
 #include "platform/machine.h"
 #include "shell/counting.h"
-#include "shell/types.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
+#include "shell/settings.h"
+#include "shell/wallet.h"
 
 namespace tarno3 {
 
@@ -26,7 +29,7 @@ struct Session {
   Dice computerDice{0, 0, 0};
   // The hidden dice of the latest double-up, for the show-dice code; 0
   // before the first double-up of the program run.
-  HiddenDice hidden{0, 0};
+  HiddenDice hidden{.first = 0, .second = 0};
 };
 
 // Reset at every title screen; "+" in the no-win wait keeps it.

@@ -27,35 +27,54 @@ inline constexpr std::size_t kRecordNameChars = 10;
 inline constexpr std::string_view kDefaultName = "Varkulus";
 inline constexpr std::string_view kLogTag = "TAR3";
 
-inline constexpr shell::DieColours kPlayerDie{4, 12};
-inline constexpr shell::DieColours kComputerDie{2, 10};
+inline constexpr shell::DieColours kPlayerDie{.fill = 4, .frame = 12};
+inline constexpr shell::DieColours kComputerDie{.fill = 2, .frame = 10};
 inline constexpr std::array<int, 3> kDiceX = {100, 200, 300};
 inline constexpr int kPlayerDiceY = 70, kComputerDiceY = 230;
 
 // The count of the player's amounts and of the computer's.
-inline constexpr shell::CountingStyle kPlayerCounting{"mfmst250o4l64 f", 200, 0, false, " p64", 90};
-inline constexpr shell::CountingStyle kComputerCounting{
-    "mfmst250o4l64 c", 210, 0, false, " p64", 90};
+inline constexpr shell::CountingStyle kPlayerCounting{.tick = "mfmst250o4l64 f",
+                                                      .baseTempo = 200,
+                                                      .tempoPerSpeed = 0,
+                                                      .tempoAsNumberText = false,
+                                                      .firstRest = " p64",
+                                                      .numerator = 90};
+inline constexpr shell::CountingStyle kComputerCounting{.tick = "mfmst250o4l64 c",
+                                                        .baseTempo = 210,
+                                                        .tempoPerSpeed = 0,
+                                                        .tempoAsNumberText = false,
+                                                        .firstRest = " p64",
+                                                        .numerator = 90};
 
 // The game screen: the frame in its four styles (normal, big payout, lost
 // game, won game), the player's wallet, the throws and the menu.
 const shell::MainScreenTable& mainScreen();
 const shell::WalletPlaces& computerWallet();
 
-// The stake tones of the player (stake 1-5) and the computer's stake steps.
-std::string_view playerStakeTone(shell::Money stake);
+// The stake tones of the computer's stake steps (the player's are the main
+// screen's stake notes).
 std::string_view computerStakeTone(shell::Money stake);
 
-// The sweeps.
-inline constexpr shell::ToneSweep kSixSixSixSweep{50, 2690, 120, 5000.0, 0.0, shell::Obeys::Sounds};
-inline constexpr shell::ToneSweep kThreeEqualSweep{200, 480, 70, 1000.0, 0.0, shell::Obeys::Sounds};
-inline constexpr shell::ToneSweep kDoubleStartSweep{100,    900, 200,
-                                                    1000.0, 0.0, shell::Obeys::Music};
-inline constexpr shell::ToneSweep kDoubleWonSweep{400, 3200, 400, 5000.0, 0.0, shell::Obeys::Music};
-inline constexpr shell::ToneSweep kPlayerDoubleLostSweep{80,    40,  -1,
-                                                         400.0, 0.0, shell::Obeys::Music};
-inline constexpr shell::ToneSweep kComputerDoubleLostSweep{80,    40,  -1,
-                                                           300.0, 0.0, shell::Obeys::Music};
+// The sound of each combination of the player's throw, when sounds are on.
+inline constexpr shell::PatternSounds kPatternSounds{
+    .sixSixSix =
+        {.from = 50, .to = 2690, .step = 120, .divisor = 5000.0, .obeys = shell::Obeys::Sounds},
+    .threeEqual =
+        {.from = 200, .to = 480, .step = 70, .divisor = 1000.0, .obeys = shell::Obeys::Sounds},
+    .sixSixAny = shell::ToneSweep::tone(500, 0.5, shell::Obeys::Sounds),
+    .straight = shell::ToneSweep::tone(250, 0.25, shell::Obeys::Sounds),
+    .anyAnySix = shell::ToneSweep::tone(70, 0.07, shell::Obeys::Sounds),
+};
+
+// The sweeps of the double-ups.
+inline constexpr shell::ToneSweep kDoubleStartSweep{
+    .from = 100, .to = 900, .step = 200, .divisor = 1000.0, .obeys = shell::Obeys::Music};
+inline constexpr shell::ToneSweep kDoubleWonSweep{
+    .from = 400, .to = 3200, .step = 400, .divisor = 5000.0, .obeys = shell::Obeys::Music};
+inline constexpr shell::ToneSweep kPlayerDoubleLostSweep{
+    .from = 80, .to = 40, .step = -1, .divisor = 400.0, .obeys = shell::Obeys::Music};
+inline constexpr shell::ToneSweep kComputerDoubleLostSweep{
+    .from = 80, .to = 40, .step = -1, .divisor = 300.0, .obeys = shell::Obeys::Music};
 
 // The marquee of the player's double-up.
 inline constexpr std::string_view kMarquee =

@@ -5,7 +5,7 @@
 
 #include "cards/double_up.h"
 #include "platform/machine.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace tumpa {
 

@@ -9,7 +9,7 @@
 #include "cards/text_fill.h"
 #include "games/tumpa/count.h"
 #include "games/tumpa/rules.h"
-#include "games/tumpa/screens.h"
+#include "games/tumpa/screen.h"
 #include "games/tumpa/settings_bar.h"
 #include "games/tumpa/values.h"
 #include "platform/cp437.h"
@@ -78,11 +78,8 @@ Choice winWait(platform::Machine& machine, Session& session) {
 cards::CardGame cardGameOf(platform::Machine& machine, Session& session, Game& game) {
   return {
       .machine = machine,
-      .wallet = game.wallet,
-      .pendingWin = game.pendingWin,
-      .limitReached = game.limitReached,
-      .sounds = session.settings.sounds,
-      .music = session.settings.music,
+      .money = game,
+      .switches = session.settings,
       .remarkColourStep = &session.remarkColourStep,
       .countStep =
           [&machine, &session](cards::Count, shell::Money amount) {

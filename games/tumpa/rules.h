@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cards/card.h"
-#include "shell/types.h"
+#include "shell/money.h"
 
 namespace tumpa {
 

@@ -2,19 +2,13 @@
 #include "games/tumpa/settings_bar.h"
 
 #include "cards/settings_bar.h"
+#include "games/tumpa/values.h"
 #include "platform/numtext.h"
 
 namespace tumpa {
 
-namespace {
-
-// "6" and "4" move the cursor.
-constexpr cards::SettingsBarLook kLook{"TUMPAN ASETUKSET", '6', '4'};
-
-}  // namespace
-
 bool settingsKey(int key, Settings& settings, int& cursorCol) {
-  if (cards::moveSettingsCursor(kLook, key, cursorCol)) return false;
+  if (cards::moveSettingsCursor(kSettingsBar, key, cursorCol)) return false;
   switch (key) {
     case '8':
       if (cursorCol == cards::kSettingsFirstCol)
@@ -37,8 +31,7 @@ void settingsBar(platform::Machine& machine, Settings& settings) {
   const cards::SettingsBarValues values{
       .first =
           [&settings] { return platform::numText(static_cast<std::int64_t>(settings.countSpeed)); },
-      .sounds = settings.sounds,
-      .music = settings.music,
+      .switches = settings,
       .change =
           [&settings](int key, int cursorCol) {
             // After "8" or "2" all three values are printed again.
@@ -46,7 +39,7 @@ void settingsBar(platform::Machine& machine, Settings& settings) {
                                                          : cards::Reprint::None;
           },
   };
-  cards::settingsBar(machine, kLook, values);
+  cards::settingsBar(machine, kSettingsBar, values);
 }
 
 }  // namespace tumpa

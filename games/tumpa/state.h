@@ -1,15 +1,15 @@
 // The state of a tumpa program run and of one game.
 #pragma once
 
-#include "shell/types.h"
+#include "cards/state.h"
+#include "shell/money.h"
 
 namespace tumpa {
 
-// The settings of the bar on row 22; they live for one program run.
-struct Settings {
+// The settings of the bar on row 22, sounds and music with the count speed;
+// they live for one program run.
+struct Settings : cards::SoundSwitches {
   int countSpeed = 2;  // 1-5
-  bool sounds = true;  // "ÄÄNET"
-  bool music = true;   // "MUSAT"
 };
 
 // Lives for the whole program run.
@@ -19,11 +19,7 @@ struct Session {
   int remarkColourStep = 0;      // 1-9 once the first collection step has run
 };
 
-// Lives for one game.
-struct Game {
-  shell::Wallet wallet;
-  shell::Money pendingWin = 0;  // "VOITIT": won and not yet collected
-  bool limitReached = false;    // a double-up win took the pending win above 100
-};
+// Lives for one game: its money and the win not yet collected.
+struct Game : cards::CardMoney {};
 
 }  // namespace tumpa

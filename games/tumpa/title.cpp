@@ -70,8 +70,8 @@ void titleScreen(platform::Machine& machine, Session& session) {
 
 void showInstructions(platform::Machine& machine) {
   platform::Screen& screen = machine.screen();
-  const shell::Section section =
-      shell::readSection(shell::kInstructionsFile, {"TUMPA", "@LOPPU", "@VOITJAKO"});
+  const shell::Section section = shell::readSection(
+      shell::kInstructionsFile, {.tag = "TUMPA", .endLine = "@LOPPU", .pageBreak = "@VOITJAKO"});
   screen.clear(7);
   screen.print(1, 27, "  TUMPAN PIKAOHJEET  ", 14, 1);
   // Whatever was found is shown: no file or no section gives an empty page,

@@ -63,17 +63,14 @@ Played play(std::uint64_t seed, std::string_view keys, shell::Money amount, bool
   platform::replay::ReplayBackend backend(platform::replay::parseScript(keys).items, {}, seed);
   platform::Machine machine(backend);
   machine.seed(seed);
-  shell::Wallet wallet;
+  CardMoney money{.wallet = {}, .pendingWin = amount, .limitReached = false};
+  const SoundSwitches switches{.sounds = sounds, .music = music};
   Played seen;
-  seen.pendingWin = amount;
   std::size_t slideStep = 0;
   CardGame game{
       .machine = machine,
-      .wallet = wallet,
-      .pendingWin = seen.pendingWin,
-      .limitReached = seen.limitReached,
-      .sounds = sounds,
-      .music = music,
+      .money = money,
+      .switches = switches,
       .remarkColourStep = &seen.remarkColourStep,
       .countStep =
           [&](Count kind, shell::Money counted) {
@@ -102,7 +99,9 @@ Played play(std::uint64_t seed, std::string_view keys, shell::Money amount, bool
           },
   };
   seen.result = doubleUp(kSlidingStyle, game);
-  seen.winnings = wallet.winnings;
+  seen.pendingWin = money.pendingWin;
+  seen.limitReached = money.limitReached;
+  seen.winnings = money.wallet.winnings;
   for (const platform::LoggedSound& sound : backend.soundLog())
     if (sound.frequencyHz > 0) seen.tones.push_back(sound.frequencyHz);
   return seen;

@@ -34,12 +34,12 @@ TEST(CardKeysBar, LabelsByUsableHotKeysOnlyWhereGiven) {
   const KeysBarLook look{kLabels, 1, 15, 9, 7};
   platform::Screen screen;
   screen.clear(0);
-  const std::array<bool, 2> usable = {false, true};
+  enum class Label { Ab, Cd };
   shell::Wallet wallet;
   wallet.credit = 12;
   wallet.winnings = 3;
   wallet.stake = 2;
-  drawKeysBar(screen, look, usable, wallet);
+  drawKeysBar(screen, look, LabelSet{Label::Cd}, wallet);
   EXPECT_EQ(screen.cell(23, 6).fg, 7);    // hot key over the label
   EXPECT_EQ(screen.cell(23, 7).fg, 9);    // not usable
   EXPECT_EQ(screen.cell(23, 13).fg, 15);  // usable, no hot key
@@ -47,6 +47,16 @@ TEST(CardKeysBar, LabelsByUsableHotKeysOnlyWhereGiven) {
   EXPECT_EQ(screen.cell(2, 11).code, '1');
   EXPECT_EQ(screen.cell(2, 73).code, '3');
   EXPECT_EQ(screen.cell(2, 43).code, '2');
+}
+
+TEST(CardKeysBar, ALabelSetHoldsTheNamedPlacesOnly) {
+  enum class Label { First, Second, Third, Fourth };
+  constexpr LabelSet kSet{Label::Second, Label::Fourth};
+  const bool expected[] = {false, true, false, true, false};
+  for (std::size_t place = 0; place < std::size(expected); ++place)
+    EXPECT_EQ(kSet.has(place), expected[place]) << place;
+  EXPECT_FALSE(LabelSet{}.has(0));
+  EXPECT_FALSE(kSet.has(40));  // beyond any bar
 }
 
 TEST(CardSettingsBar, TheCursorKeysWrapBetweenTheFirstAndTheLastValue) {

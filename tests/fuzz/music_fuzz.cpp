@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/music.h"
 #include "support.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "games/kivo/flow.h"
 #include "games/kivo/rules.h"
 #include "platform/cp437.h"
+#include "platform/music.h"
 #include "platform/random.h"
-#include "platform/speaker.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/replay_run.h"
 

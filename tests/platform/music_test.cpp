@@ -1,12 +1,12 @@
 // Music strings: pitch, lengths, articulation, persistent state and errors.
+#include "platform/music.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/speaker.h"
 
 namespace {
 

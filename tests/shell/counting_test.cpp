@@ -8,7 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
-#include "platform/speaker.h"
+#include "platform/music.h"
 #include "tests/support/listening_backend.h"
 
 namespace {

@@ -1,13 +1,16 @@
 // The main-screen drawing loop with tables of other shapes than tarno1's: a
 // nine-item menu with a mode of its own, and frame pieces that some styles
-// leave out.
+// leave out; and the stake key on a panel.
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "glyph_reader.h"
+#include "platform/music.h"
+#include "tests/support/listening_backend.h"
 
 namespace shell {
 namespace {
@@ -110,6 +113,34 @@ TEST(MainScreenTexts, WalletAtTheTablePlacesAndThrowsOnlyWhereDrawn) {
   EXPECT_TRUE(coloursIn(screen, 2, 5, 12).empty());           // no throws in this mode
   drawPanel(screen, table, PanelMode::Idle, Wallet{50, 7, 3}, 4);
   EXPECT_EQ(coloursIn(screen, 2, 5, 12), std::set<int>{5});
+}
+
+// The stake key: one more stake, the table's note of the new stake when
+// sounds are on, and the stake written again; nothing else of the panel.
+TEST(MainScreenStakeKey, RaisesPlaysTheNoteOfTheNewStakeAndWritesIt) {
+  MainScreenTable table;
+  table.wallet = {{6, 58, 9}, {6, 70, 14}, {2, 58, 12}, {2, 68, 12}, {4, 58, 12}, {4, 68, 12}};
+  table.stakeNotes = {"o4c", "o4d", "o4e", "o4f", "o4g"};
+  std::vector<platform::SoundEntry> third;
+  platform::MusicState state;
+  ASSERT_TRUE(platform::parseMusic("o4e", state, third));
+  for (const bool sounds : {true, false}) {
+    SCOPED_TRACE(sounds);
+    support::ListeningBackend backend;
+    platform::Machine machine(backend);
+    machine.screen().setMode(platform::ScreenMode::Graphics);
+    Wallet wallet{50, 0, 2};
+    pressStakeKey(machine, sounds, table, wallet);
+    EXPECT_EQ(wallet.stake, 3);
+    EXPECT_EQ(fakes::readCells(machine.screen(), 6, 58, 5).text, "PANOS");
+    EXPECT_EQ(fakes::readCells(machine.screen(), 6, 70, 2).text, " 3");  // as BASIC writes it
+    EXPECT_EQ(coloursIn(machine.screen(), 6, 70, 2), std::set<int>{14});
+    EXPECT_TRUE(coloursIn(machine.screen(), 4, 58, 5).empty());  // the credit is not written
+    ASSERT_EQ(backend.notes(), sounds ? 1 : 0);
+    if (sounds) {
+      EXPECT_DOUBLE_EQ(backend.heard.front().frequencyHz, third.front().frequencyHz);
+    }
+  }
 }
 
 }  // namespace

@@ -112,11 +112,10 @@ TEST(NameEntry, TypedKeys) {
     TypingBackend backend(c.keys);
     platform::Machine machine(backend);
     machine.screen().setMode(platform::ScreenMode::Graphics);
-    shell::RunStats stats;
-    stats.gamesStarted = 4;
+    std::int64_t gamesStarted = 4;
     shell::NameFrameColours frame;
-    EXPECT_EQ(shell::enterName(machine, stats, frame), c.stored);
-    EXPECT_EQ(stats.gamesStarted, 5);
+    EXPECT_EQ(shell::enterName(machine, gamesStarted, frame), c.stored);
+    EXPECT_EQ(gamesStarted, 5);
     EXPECT_EQ(backend.tones.size(), c.clicks);
     for (const auto& tone : backend.tones) EXPECT_DOUBLE_EQ(tone.frequencyHz, 40.0);
   }
@@ -126,9 +125,9 @@ TEST(NameEntry, ScreenShowsPromptNameAndCursor) {
   TypingBackend backend(typed(std::string("abcdefghijklmnopqrstuvwxyz1234"), false));
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
-  shell::RunStats stats;
+  std::int64_t gamesStarted = 0;
   shell::NameFrameColours frame;
-  EXPECT_THROW(shell::enterName(machine, stats, frame), platform::QuitRequested);
+  EXPECT_THROW(shell::enterName(machine, gamesStarted, frame), platform::QuitRequested);
   EXPECT_EQ(rowText(machine, 22, 24, 37), "Annapa tähän alle  ihan ikioma nimesi"_cp);
   EXPECT_EQ(rowText(machine, 23, 25, 27), "►►abcdefghijklmnopqrstuvwx▄"_cp);
   // The frames took colours: the phase ran past 10 and 15.
@@ -190,9 +189,9 @@ TEST(NameEntry, FrameColoursFollowThePhaseOfEachPass) {
     EnterAtPassBackend backend(c.passes);
     platform::Machine machine(backend);
     machine.screen().setMode(platform::ScreenMode::Graphics);
-    shell::RunStats stats;
+    std::int64_t gamesStarted = 0;
     shell::NameFrameColours frame;
-    shell::enterName(machine, stats, frame);
+    shell::enterName(machine, gamesStarted, frame);
     EXPECT_EQ(frame.colours, c.colours) << c.passes;
     // The six outlines on screen, outermost first, on their left edges.
     for (int i = 0; i < 6; ++i)
@@ -205,21 +204,21 @@ TEST(NameEntry, FrameColoursFollowThePhaseOfEachPass) {
 // phase 6 again.
 TEST(NameEntry, FrameColoursAreKeptForTheNextEntry) {
   shell::NameFrameColours frame;
-  shell::RunStats stats;
+  std::int64_t gamesStarted = 0;
   {
     EnterAtPassBackend backend(9);  // phase 15: k 3
     platform::Machine machine(backend);
     machine.screen().setMode(platform::ScreenMode::Graphics);
-    shell::enterName(machine, stats, frame);
+    shell::enterName(machine, gamesStarted, frame);
   }
   EnterAtPassBackend backend(3);  // phases 7-9: no change
   platform::Machine machine(backend);
   machine.screen().setMode(platform::ScreenMode::Graphics);
-  shell::enterName(machine, stats, frame);
+  shell::enterName(machine, gamesStarted, frame);
   const std::array<int, 6> k3{1, 9, 11, 9, 1, 8};
   EXPECT_EQ(frame.colours, k3);
   EXPECT_EQ(machine.screen().pixel(170, 310), 11);  // the third frame, drawn from the kept colours
-  EXPECT_EQ(stats.gamesStarted, 2);
+  EXPECT_EQ(gamesStarted, 2);
 }
 
 // --- the short name of the ten-best lists ------------------------------------

@@ -1,4 +1,5 @@
-// Tone sweeps, the setting each obeys, and the remark of a big payout.
+// Tone sweeps, the setting each obeys, the sound of a dice pattern and the
+// remark of a big payout.
 #include "shell/tone_sweep.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "glyph_reader.h"
 #include "platform/backend.h"
 #include "platform/random.h"
+#include "shell/dice.h"
 #include "shell/remark.h"
 #include "tests/support/listening_backend.h"
 
@@ -64,6 +66,53 @@ TEST(ToneSweep, ObeysItsSetting) {
   EXPECT_EQ(sweepOf(sounds, noMusic).size(), 2u);
   EXPECT_TRUE(sweepOf(music, noMusic).empty());
   EXPECT_EQ(sweepOf(always, quiet).size(), 2u);
+}
+
+TEST(ToneSweep, OneToneIsASweepFromItsFrequencyToItself) {
+  support::ListeningBackend backend;
+  platform::Machine machine(backend);
+  shell::playSweep(machine, shell::ToneSweep::tone(250, 0.25, shell::Obeys::Nothing));
+  const std::vector<platform::SoundEntry> tones = tonesOf(backend);
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_DOUBLE_EQ(tones[0].frequencyHz, 250.0);
+  EXPECT_NEAR(tones[0].durationSeconds, 0.25 / 18.2, 1e-3);
+}
+
+// Each pattern plays its own entry of the game's table, when its setting
+// allows it; a throw without a pattern plays nothing.
+TEST(PatternSound, EachPatternPlaysItsEntry) {
+  const shell::PatternSounds sounds{
+      .sixSixSix = {.from = 100, .to = 300, .step = 100, .divisor = 1000.0},
+      .threeEqual = {.from = 90, .to = 70, .step = -10, .divisor = 1000.0},
+      .sixSixAny = shell::ToneSweep::tone(500, 0.5, shell::Obeys::Sounds),
+      .straight = shell::ToneSweep::tone(250, 0.25, shell::Obeys::Music),
+      .anyAnySix = shell::ToneSweep::tone(70, 0.07, shell::Obeys::Sounds),
+  };
+  shell::Settings quiet;
+  quiet.sounds = false;
+  const struct {
+    shell::DicePattern pattern;
+    shell::Settings settings;
+    std::vector<int> heardHz;
+  } cases[] = {
+      {shell::DicePattern::SixSixSix, {}, {100, 200, 300}},
+      {shell::DicePattern::ThreeEqual, {}, {90, 80, 70}},
+      {shell::DicePattern::SixSixAny, {}, {500}},
+      {shell::DicePattern::Straight, {}, {250}},
+      {shell::DicePattern::AnyAnySix, {}, {70}},
+      {shell::DicePattern::None, {}, {}},
+      {shell::DicePattern::SixSixAny, quiet, {}},
+      {shell::DicePattern::Straight, quiet, {250}},  // it obeys the music setting
+  };
+  for (const auto& c : cases) {
+    support::ListeningBackend backend;
+    platform::Machine machine(backend);
+    shell::playPatternSound(machine, c.settings, sounds, c.pattern);
+    std::vector<int> heardHz;
+    for (const platform::SoundEntry& tone : tonesOf(backend))
+      heardHz.push_back(static_cast<int>(tone.frequencyHz + 0.5));
+    EXPECT_EQ(heardHz, c.heardHz) << static_cast<int>(c.pattern) << " sounds " << c.settings.sounds;
+  }
 }
 
 TEST(Remark, CentringRulesAndTheCarriedColourStep) {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "games/tarno1/rules.h"
-#include "games/tarno1/startup.h"
+#include "games/tarno1/start.h"
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
@@ -394,7 +394,7 @@ TEST_F(FlowTest, PlusAfterATurnWithoutWinAsksTheNameAgain) {
     platform::Random random(seed);
     int dice[3];
     for (int& d : dice) d = 1 + static_cast<int>(6 * random.next());
-    if (tarno1::findPattern(dice[0], dice[1], dice[2]) == tarno1::WinClass::None) break;
+    if (shell::findDicePattern(dice[0], dice[1], dice[2]) == shell::DicePattern::None) break;
   }
   const auto result =
       replay({.script = R"(Enter "matti" Enter Enter "+" text name.txt "kalle" Enter "q" "t")",

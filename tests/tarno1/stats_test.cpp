@@ -6,11 +6,11 @@
 
 namespace {
 
-shell::RunStats runStats(std::int64_t won, std::int64_t staked, std::int64_t throws,
-                         std::int64_t winning, std::int64_t games, std::int64_t doubles,
-                         std::int64_t doublesWon, std::int64_t lastSeconds,
-                         std::int64_t totalSeconds) {
-  shell::RunStats s;
+tarno1::RunStats runStats(std::int64_t won, std::int64_t staked, std::int64_t throws,
+                          std::int64_t winning, std::int64_t games, std::int64_t doubles,
+                          std::int64_t doublesWon, std::int64_t lastSeconds,
+                          std::int64_t totalSeconds) {
+  tarno1::RunStats s;
   s.marksWon = won;
   s.marksStaked = staked;
   s.throws = throws;
@@ -27,7 +27,7 @@ shell::RunStats runStats(std::int64_t won, std::int64_t staked, std::int64_t thr
 
 TEST(Stats, AveragesAreCutNotRounded) {
   struct Case {
-    shell::RunStats stats;
+    tarno1::RunStats stats;
     std::optional<double> perThrow, perGame, perMinute;
   } cases[] = {
       {runStats(150, 0, 60, 0, 3, 0, 0, 0, 0), 2.5, 50.0, std::nullopt},
@@ -47,7 +47,7 @@ TEST(Stats, AveragesAreCutNotRounded) {
 
 TEST(Stats, BarsFromCutPercentages) {
   struct Case {
-    shell::RunStats stats;
+    tarno1::RunStats stats;
     int a, b, c, d;
     std::optional<int> winLossX;
   } cases[] = {
@@ -75,7 +75,7 @@ TEST(Stats, PlayTimeText) {
 
 TEST(Stats, ScreenDrawsBarsAndWinLossBar) {
   struct Case {
-    shell::RunStats stats;
+    tarno1::RunStats stats;
     int barAHeight;  // pixels above y 189 in colour 9 at x 370
     int wonUpTo;     // the win/loss bar: green up to this x, red after it
   } cases[] = {

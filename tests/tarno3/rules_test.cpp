@@ -12,7 +12,7 @@ using namespace platform::literals;
 
 struct CombinationCase {
   Dice dice;
-  Combination expected;
+  shell::DicePattern expected;
   std::string_view playerText;    // CP437
   std::string_view computerText;  // at computer stake 2
   int playerColour;
@@ -21,19 +21,19 @@ struct CombinationCase {
 
 TEST(Combinations, FirstMatchForBothSides) {
   const CombinationCase cases[] = {
-      {{6, 6, 6}, Combination::SixSixSix, "6 - 6 - 6 "_cp, "6 - 6 - 6 "_cp, 12, 80},
-      {{3, 3, 3}, Combination::ThreeEqual, "KOLME SAMAA "_cp, "KOLME SAMAA "_cp, 12, 24},
-      {{6, 6, 2}, Combination::SixSixAny, "6 - 6 - ? "_cp, "6 - 6 - ? "_cp, 9, 10},
-      {{1, 2, 3}, Combination::Straight, "SUORA "_cp, "SUORA "_cp, 9, 6},
-      {{4, 5, 6}, Combination::Straight, "SUORA "_cp, "SUORA "_cp, 9, 6},  // not "? - ? - 6"
+      {{6, 6, 6}, shell::DicePattern::SixSixSix, "6 - 6 - 6 "_cp, "6 - 6 - 6 "_cp, 12, 80},
+      {{3, 3, 3}, shell::DicePattern::ThreeEqual, "KOLME SAMAA "_cp, "KOLME SAMAA "_cp, 12, 24},
+      {{6, 6, 2}, shell::DicePattern::SixSixAny, "6 - 6 - ? "_cp, "6 - 6 - ? "_cp, 9, 10},
+      {{1, 2, 3}, shell::DicePattern::Straight, "SUORA "_cp, "SUORA "_cp, 9, 6},
+      {{4, 5, 6}, shell::DicePattern::Straight, "SUORA "_cp, "SUORA "_cp, 9, 6},  // not "? - ? - 6"
       // The computer's descending straights print the amount after the text.
-      {{6, 5, 4}, Combination::Straight, "SUORA "_cp, "SUORA  6 "_cp, 9, 6},
-      {{3, 2, 1}, Combination::Straight, "SUORA "_cp, "SUORA  6 "_cp, 9, 6},
-      {{2, 4, 6}, Combination::AnyAnySix, "? - ? - 6 "_cp, "? - ? - 6 "_cp, 9, 2},
-      {{5, 6, 6}, Combination::AnyAnySix, "? - ? - 6 "_cp, "? - ? - 6 "_cp, 9, 2},
-      {{1, 3, 2}, Combination::None, "", "", 9, 0},
-      {{6, 1, 1}, Combination::None, "", "", 9, 0},
-      {{6, 5, 3}, Combination::None, "", "", 9, 0},
+      {{6, 5, 4}, shell::DicePattern::Straight, "SUORA "_cp, "SUORA  6 "_cp, 9, 6},
+      {{3, 2, 1}, shell::DicePattern::Straight, "SUORA "_cp, "SUORA  6 "_cp, 9, 6},
+      {{2, 4, 6}, shell::DicePattern::AnyAnySix, "? - ? - 6 "_cp, "? - ? - 6 "_cp, 9, 2},
+      {{5, 6, 6}, shell::DicePattern::AnyAnySix, "? - ? - 6 "_cp, "? - ? - 6 "_cp, 9, 2},
+      {{1, 3, 2}, shell::DicePattern::None, "", "", 9, 0},
+      {{6, 1, 1}, shell::DicePattern::None, "", "", 9, 0},
+      {{6, 5, 3}, shell::DicePattern::None, "", "", 9, 0},
   };
   for (const CombinationCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dice[0] << "-" << c.dice[1] << "-" << c.dice[2]);

@@ -69,7 +69,9 @@ inline std::uint64_t findSeed(const std::function<bool(Draws&)>& wanted) {
   return 0;
 }
 
-inline bool noCombination(const Dice& dice) { return findCombination(dice) == Combination::None; }
+inline bool noCombination(const Dice& dice) {
+  return findCombination(dice) == shell::DicePattern::None;
+}
 inline int sum(const Dice& d) { return d[0] + d[1] + d[2]; }
 
 // A seed whose first throw leaves the computer without a win (the player's

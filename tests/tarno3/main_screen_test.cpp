@@ -1,11 +1,12 @@
 // tarno3's game screen: the frame in its four styles and the panel's lit
 // items by state.
+#include "shell/main_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "games/tarno3/values.h"
-#include "shell/main_screen.h"
 #include "tests/shell/glyph_reader.h"
 
 namespace tarno3 {

@@ -1,14 +1,15 @@
-// tarno2, the target-sum dice game: the state of a program run and of one
-// game, and the main loop from game start to the end of the game.
+// The state of tarno2: what lives for the program run and for one game.
 #pragma once
 
 #include <string>
 
 #include "games/tarno2/rules.h"
 #include "games/tarno2/values.h"
-#include "platform/machine.h"
+#include "shell/game_flags.h"
+#include "shell/money.h"
 #include "shell/records.h"
-#include "shell/types.h"
+#include "shell/settings.h"
+#include "shell/wallet.h"
 
 namespace tarno2 {
 
@@ -37,19 +38,5 @@ struct Game {
   bool entered = false;        // the result is in the list
   double startTime = 0.0;      // seconds since midnight at the title screen
 };
-
-// How a game left its main loop.
-enum class GameEnd {
-  EndOfGame,     // "q" or the closed machine: result, name, list, end menu
-  NewGameTitle,  // "+" at the Idle or TripleLost wait
-  NewGameNow,    // "+" at the NoWin wait: a new game without the title screen
-};
-
-// The settings box over the current screen, its tips from the game.
-void openSettingsBox(platform::Machine& machine, Session& session, const Game& game);
-
-// Game start (credit = start money, winnings 0, stake 1, throws 1, a cleared
-// screen and the start tone) and the main loop until the game ends.
-GameEnd playGame(platform::Machine& machine, Session& session, Game& game);
 
 }  // namespace tarno2

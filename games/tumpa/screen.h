@@ -3,7 +3,7 @@
 
 #include "games/tumpa/rules.h"
 #include "platform/screen.h"
-#include "shell/types.h"
+#include "shell/wallet.h"
 
 namespace tumpa {
 

@@ -1,9 +1,9 @@
-#include "games/tarno3/duel.h"
+#include "games/tarno3/turn.h"
 
 #include "games/tarno3/analysis.h"
-#include "games/tarno3/board.h"
 #include "games/tarno3/computer.h"
 #include "games/tarno3/double_up.h"
+#include "games/tarno3/screen.h"
 #include "games/tarno3/values.h"
 #include "platform/numtext.h"
 #include "shell/cheats.h"
@@ -126,32 +126,6 @@ Stage idleWait(Duel& duel) {
       'h');
 }
 
-// The player's combination sound, played before its text.
-void playCombinationSound(Duel& duel, Combination combination) {
-  auto& machine = duel.machine;
-  const shell::Settings& settings = duel.session.settings;
-  if (!settings.sounds) return;
-  switch (combination) {
-    case Combination::SixSixSix:
-      shell::playSweep(machine, settings, kSixSixSixSweep);
-      break;
-    case Combination::ThreeEqual:
-      shell::playSweep(machine, settings, kThreeEqualSweep);
-      break;
-    case Combination::SixSixAny:
-      machine.sound(500, 0.5);
-      break;
-    case Combination::Straight:
-      machine.sound(250, 0.25);
-      break;
-    case Combination::AnyAnySix:
-      machine.sound(70, 0.07);
-      break;
-    case Combination::None:
-      break;
-  }
-}
-
 // One throw of both sides, from the stakes to the pause after it.
 void throwOnce(Duel& duel, int& counter) {
   auto& machine = duel.machine;
@@ -184,12 +158,14 @@ void throwOnce(Duel& duel, int& counter) {
       screen.fillBox(7, 194, 47, 212, 1);
       break;
   }
-  if (score.playerCombination != Combination::None) {
-    playCombinationSound(duel, score.playerCombination);
+  if (score.playerCombination != shell::DicePattern::None) {
+    // The player's combination sounds before its text.
+    shell::playPatternSound(machine, duel.session.settings, kPatternSounds,
+                            score.playerCombination);
     screen.print(4, 25, combinationText(Side::Player, player, game.player.stake),
                  combinationColour(Side::Player, score.playerCombination));
   }
-  if (score.computerCombination != Combination::None) {
+  if (score.computerCombination != shell::DicePattern::None) {
     screen.print(15, 25, combinationText(Side::Computer, computer, game.computer.stake),
                  combinationColour(Side::Computer, score.computerCombination));
     if (duel.session.settings.sounds) {
@@ -363,8 +339,8 @@ void gameOver(Duel& duel, shell::FrameStyle style, std::string_view tune) {
 
 GameEnd playGame(platform::Machine& machine, Session& session, Series& series, Game& game) {
   Duel duel{machine, session, series, Game{}, {}};
-  duel.game.player = Wallet{session.startMoney, 0, 1};
-  duel.game.computer = Wallet{session.startMoney, 0, 1};
+  duel.game.player = Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
+  duel.game.computer = Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   auto& screen = machine.screen();
   screen.setBackground(session.settings.background);
   screen.clear();

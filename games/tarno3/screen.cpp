@@ -1,4 +1,4 @@
-#include "games/tarno3/board.h"
+#include "games/tarno3/screen.h"
 
 #include <string>
 
@@ -16,10 +16,6 @@ void drawGameFrame(Duel& duel, shell::FrameStyle style) {
 
 void drawPanel(Duel& duel, shell::PanelMode mode) {
   auto& screen = duel.machine.screen();
-  if (mode == shell::PanelMode::StakeKey) {
-    shell::drawStake(screen, mainScreen().wallet, duel.game.player);
-    return;
-  }
   shell::drawPanel(screen, mainScreen(), mode, duel.game.player, duel.game.throwsPerTurn);
   shell::drawWallet(screen, computerWallet(), duel.game.computer);
   screen.print(15, 58, "TIETOKONE", 10);
@@ -65,14 +61,12 @@ void computerStep(Duel& duel) {
 }
 
 void playStakeTone(Duel& duel) {
-  const std::string_view tone = playerStakeTone(duel.game.player.stake);
-  if (duel.session.settings.sounds && !tone.empty()) duel.machine.play(tone);
+  shell::playStakeNote(duel.machine, duel.session.settings.sounds, mainScreen().stakeNotes,
+                       duel.game.player.stake);
 }
 
 void stakeKey(Duel& duel) {
-  shell::stakeKey(duel.game.player);
-  playStakeTone(duel);
-  drawPanel(duel, shell::PanelMode::StakeKey);
+  shell::pressStakeKey(duel.machine, duel.session.settings.sounds, mainScreen(), duel.game.player);
 }
 
 void throwsKey(Duel& duel) {
@@ -82,10 +76,12 @@ void throwsKey(Duel& duel) {
   if (duel.session.settings.sounds) duel.machine.sound(40, 0.05);
 }
 
-void openSettings(Duel& duel) {
-  shell::openSettings(duel.machine, duel.session.settings, settingsLook(),
-                      {duel.series.lastWin, duel.series.doubleUps});
+void openSettingsBox(platform::Machine& machine, Session& session, const Series& series) {
+  shell::openSettings(machine, session.settings, settingsLook(),
+                      {.lastWin = series.lastWin, .count = series.doubleUps});
 }
+
+void openSettings(Duel& duel) { openSettingsBox(duel.machine, duel.session, duel.series); }
 
 bool repeatWaiting(platform::Machine& machine, std::string_view letters) {
   for (const char letter : letters) {

@@ -1,12 +1,14 @@
-#include "games/tarno1/endscreen.h"
+#include "games/tarno1/end.h"
 
 #include <algorithm>
 
 #include "games/tarno1/stats.h"
+#include "games/tarno1/turn.h"
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/dice.h"
+#include "shell/farewell.h"
 #include "shell/game_log.h"
 
 namespace tarno1 {
@@ -53,8 +55,13 @@ void recordGame(EndState& s) {
   s.session.stats.lastPlaySeconds = seconds;
   s.session.stats.totalPlaySeconds += seconds;
   // A log that cannot be written is skipped; the game goes on.
-  shell::appendGameLog({s.game.playerName, seconds, s.machine.timeOfDay(), s.machine.date(),
-                        s.result, s.game.flags.cheatFlag, kLogTag});
+  shell::appendGameLog({.playerName = s.game.playerName,
+                        .playSeconds = seconds,
+                        .timeOfDay = s.machine.timeOfDay(),
+                        .date = s.machine.date(),
+                        .result = s.result,
+                        .cheated = s.game.flags.cheatFlag,
+                        .tag = kLogTag});
 }
 
 void drawLowerPart(EndState& s) {
@@ -165,6 +172,14 @@ EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game
         break;
     }
   }
+}
+
+void showFarewell(platform::Machine& machine, const Session& session,
+                  const shell::RecordList& records) {
+  shell::showFarewell(machine, farewellLook(), session.settings);
+  // A list that cannot be written is skipped: the old file stays whole.
+  shell::saveRecordList(records, kRecordsFile);
+  machine.waitKey();
 }
 
 }  // namespace tarno1

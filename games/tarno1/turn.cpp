@@ -1,6 +1,6 @@
 // The main loop of tarno1: the Idle, NoWin and DoubleLost waits, a turn of
 // throws, and the machine closing when the money runs out.
-#include "games/tarno1/game.h"
+#include "games/tarno1/turn.h"
 
 #include <string>
 
@@ -66,13 +66,8 @@ void GameRun::drawTexts(PanelMode mode) {
 }
 
 void stakeKey(GameRun& t) {
-  static constexpr shell::StakeNotes kNotes = {"t200l16o4c", "t200l16o4e", "t200l16o4g",
-                                               "t200l16o4a+", "t200l16o5c"};
-  shell::Wallet& wallet = t.game.wallet;
-  shell::stakeKey(wallet);
-  shell::playStakeNote(t.machine, t.session.settings.sounds, kNotes, wallet.stake);
-  shell::drawStake(t.screen(), mainScreen().wallet, wallet);
-  writeWinTable(t.screen(), wallet.stake);
+  shell::pressStakeKey(t.machine, t.session.settings.sounds, mainScreen(), t.game.wallet);
+  writeWinTable(t.screen(), t.game.wallet.stake);
 }
 
 void throwsKey(GameRun& t) {
@@ -169,28 +164,6 @@ void cupAnimation(platform::Machine& machine) {
   for (int dx : kOffsets) shell::showCupFrame(machine, dx, kFrameSeconds);
 }
 
-void patternSound(platform::Machine& machine, const shell::Settings& settings, WinClass winClass) {
-  switch (winClass) {
-    case WinClass::SixSixSix:
-      shell::playSweep(machine, settings, {50, 2700, 120, 5000.0, 0.0, shell::Obeys::Sounds});
-      break;
-    case WinClass::ThreeEqual:
-      shell::playSweep(machine, settings, {200, 500, 70, 1000.0, 0.0, shell::Obeys::Sounds});
-      break;
-    case WinClass::SixSixAny:
-      machine.sound(500, 0.5);
-      break;
-    case WinClass::Straight:
-      machine.sound(250, 0.25);
-      break;
-    case WinClass::AnyAnySix:
-      machine.sound(70, 0.07);
-      break;
-    case WinClass::None:
-      break;
-  }
-}
-
 Next presentTurnWin(GameRun& t) {
   shell::WinContext context{t.machine,     doubleUpLook(), t, t.session.settings, t.game.flags,
                             t.game.wallet, t.session.win};
@@ -210,7 +183,7 @@ Next playTurn(GameRun& t) {
   platform::Screen& screen = t.screen();
   Game& game = t.game;
   shell::Wallet& wallet = game.wallet;
-  shell::RunStats& stats = t.session.stats;
+  RunStats& stats = t.session.stats;
 
   shell::WinState& win = t.session.win;
   t.drawFrame(shell::FrameStyle::Normal);
@@ -251,10 +224,11 @@ Next playTurn(GameRun& t) {
     shell::drawDie(screen, 410, 110, game.dice[2], kDieColours);
     stats.throws += 1;
 
-    const WinClass winClass = findPattern(game.dice[0], game.dice[1], game.dice[2]);
-    const shell::Money throwWon = throwWin(winClass, wallet.stake);
-    if (winClass != WinClass::None) {
-      if (t.session.settings.sounds) patternSound(machine, t.session.settings, winClass);
+    const shell::DicePattern pattern =
+        shell::findDicePattern(game.dice[0], game.dice[1], game.dice[2]);
+    const shell::Money throwWon = throwWin(pattern, wallet.stake);
+    if (pattern != shell::DicePattern::None) {
+      shell::playPatternSound(machine, t.session.settings, kPatternSounds, pattern);
       win.turnWin += throwWon;
       stats.winningThrows += 1;
     }
@@ -262,10 +236,10 @@ Next playTurn(GameRun& t) {
     screen.print(19, 3, platform::numText(std::int64_t{throwCounter}) + std::string(". heitto "_cp),
                  1);
     // The highlight shows for the pause; presenting the win writes the plain table again.
-    if (const auto line = winLineOf(winClass))
+    if (const auto line = winLineOf(pattern))
       writeWinLine(screen, *line, wallet.stake, kHighlightColour);
     machine.pause(t.session.settings.pauseTenths / 10.0);
-    if (winClass != WinClass::None) game.lastWin = throwWon;
+    if (pattern != shell::DicePattern::None) game.lastWin = throwWon;
   }
   if (win.turnWin > 0) return presentTurnWin(t);
   return Next::NoWin;
@@ -275,11 +249,11 @@ Next playTurn(GameRun& t) {
 
 void openSettingsBox(platform::Machine& machine, Session& session, const Game& game) {
   shell::openSettings(machine, session.settings, settingsLook(),
-                      {game.lastWin, session.stats.doubleUpsStarted});
+                      {.lastWin = game.lastWin, .count = session.stats.doubleUpsStarted});
 }
 
 GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
-  game.wallet = shell::Wallet{session.startMoney, 0, 1};
+  game.wallet = shell::Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   game.throwsPerTurn = 1;
   session.win.turnWin = 0;
   session.win.doubled = false;

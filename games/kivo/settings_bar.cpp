@@ -1,4 +1,4 @@
-#include "games/kivo/settings.h"
+#include "games/kivo/settings_bar.h"
 
 #include "cards/settings_bar.h"
 #include "games/kivo/delays.h"
@@ -24,8 +24,7 @@ void settingsBar(platform::Machine& machine, Session& session) {
   const cards::SettingsBarValues values{
       .first =
           [&session] { return platform::numText(static_cast<std::int64_t>(session.countDelay)); },
-      .sounds = session.sounds,
-      .music = session.music,
+      .switches = session,
       .change =
           [&session](int key, int cursorCol) {
             // Only the changed value is printed again.

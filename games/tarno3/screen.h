@@ -11,8 +11,7 @@
 namespace tarno3 {
 
 void drawGameFrame(Duel& duel, shell::FrameStyle style);
-// Both wallets, the throws, the menu and "TIETOKONE"; in StakeKey only the
-// player's stake.
+// Both wallets, the throws, the menu and "TIETOKONE".
 void drawPanel(Duel& duel, shell::PanelMode mode);
 void drawDice(platform::Screen& screen, const Dice& dice, int y, shell::DieColours colours);
 void writeBlanks(platform::Screen& screen, int row, int col, int count);
@@ -28,13 +27,16 @@ void setComputerPacing(Duel& duel, Money amount);
 void playerStep(Duel& duel);
 void computerStep(Duel& duel);
 
-// "p": the stake key, its tone and the stake written again.
+// "p": the stake key, its note and the stake written again.
 void stakeKey(Duel& duel);
-// The stake tone of the player's stake 1-5.
+// The stake note of the player's stake 1-5.
 void playStakeTone(Duel& duel);
 // "h": one more throw a turn (after 5 comes 1), written with its tone.
 void throwsKey(Duel& duel);
 
+// The settings box over the current screen, its tips from the series.
+void openSettingsBox(platform::Machine& machine, Session& session, const Series& series);
+// The same during a game.
 void openSettings(Duel& duel);
 
 // The repeat letters of a wait: reads the waiting keys one by one, each

@@ -1,4 +1,4 @@
-#include "games/tarno2/panel.h"
+#include "games/tarno2/screen.h"
 
 #include "platform/numtext.h"
 #include "shell/dice.h"

@@ -2,7 +2,8 @@
 // collect all draw: the panel with the target field, and the dice.
 #pragma once
 
-#include "games/tarno2/game.h"
+#include "games/tarno2/state.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "shell/main_screen.h"
 

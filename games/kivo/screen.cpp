@@ -1,6 +1,4 @@
-#include "games/kivo/screens.h"
-
-#include <array>
+#include "games/kivo/screen.h"
 
 #include "cards/game_screen.h"
 #include "cards/text_fill.h"
@@ -13,19 +11,19 @@ using namespace platform::literals;
 
 namespace {
 
-// Which of the eight labels are white in each situation.
-std::array<bool, 8> usable(KeysBar keys) {
+// The labels that are white in each situation.
+cards::LabelSet usable(KeysBar keys) {
   switch (keys) {
     case KeysBar::None:
       return {};
     case KeysBar::Selection:
-      return {false, false, false, true, true, false, true, true};
+      return {BarLabel::Select, BarLabel::Cancel, BarLabel::Stake, BarLabel::Deal};
     case KeysBar::AfterRound:
-      return {false, false, false, false, true, false, true, true};
+      return {BarLabel::Cancel, BarLabel::Stake, BarLabel::Deal};
     case KeysBar::WinPending:
-      return {true, false, false, false, false, true, false, false};
+      return {BarLabel::Double, BarLabel::Collect};
     case KeysBar::Guessing:
-      return {false, true, true, false, false, false, false, false};
+      return {BarLabel::Big, BarLabel::Small};
   }
   return {};
 }
@@ -33,8 +31,7 @@ std::array<bool, 8> usable(KeysBar keys) {
 }  // namespace
 
 void drawKeysBar(platform::Screen& screen, KeysBar keys, const shell::Wallet& wallet) {
-  const std::array<bool, 8> white = usable(keys);
-  cards::drawKeysBar(screen, kKeysBar, white, wallet);
+  cards::drawKeysBar(screen, kKeysBar, usable(keys), wallet);
   screen.print(4, 62, "OSUMAT", 14, 0);
   screen.print(4, 72, "VOITOT", 14, 0);
 }

@@ -1,8 +1,9 @@
-// The end screen of a game of tarno1: the summary, the list entry and the log
-// record, and its menu with the list view and the statistics.
+// The end of a game of tarno1: the summary, the list entry and the log
+// record, and its menu with the list view and the statistics; and the
+// farewell with the saving of the list.
 #pragma once
 
-#include "games/tarno1/game.h"
+#include "games/tarno1/state.h"
 #include "platform/machine.h"
 #include "shell/records.h"
 
@@ -18,5 +19,10 @@ int moveListOffset(int offset, char key, int ownPlace);
 // menu until "k" (a new game) or "q" (the farewell).
 EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game,
                         shell::RecordList& records);
+
+// The flag, the news screen and the saving of the list; returns when the
+// program may end.
+void showFarewell(platform::Machine& machine, const Session& session,
+                  const shell::RecordList& records);
 
 }  // namespace tarno1

@@ -1,4 +1,4 @@
-#include "games/tarno1/startup.h"
+#include "games/tarno1/start.h"
 
 #include "games/tarno1/values.h"
 #include "platform/cp437.h"

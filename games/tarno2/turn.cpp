@@ -1,10 +1,10 @@
 // The main loop of tarno2: the Idle, NoWin and TripleLost waits, the three
 // setting keys, the cheat codes, a turn of throws and the closed machine.
-#include "games/tarno2/game.h"
+#include "games/tarno2/turn.h"
 
 #include <string>
 
-#include "games/tarno2/panel.h"
+#include "games/tarno2/screen.h"
 #include "games/tarno2/triple.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -40,39 +40,35 @@ struct KeyCommand {
   Command command;
 };
 constexpr KeyCommand kIdleKeys[] = {
-    {13, Command::Turn},
-    {'p', Command::Stake},
-    {'q', Command::Quit},
-    {'+', Command::Plus},
-    {shell::kCheatEntryKey, Command::Cheat},
-    {'h', Command::Throws},
-    {'a', Command::Settings},
-    {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = 'p', .command = Command::Stake},
+    {.key = 'q', .command = Command::Quit},
+    {.key = '+', .command = Command::Plus},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'h', .command = Command::Throws},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
 constexpr KeyCommand kNoWinKeys[] = {
-    {13, Command::Turn},      {'+', Command::Plus},   {'q', Command::Quit},
-    {'h', Command::Throws},   {'p', Command::Stake},  {shell::kCheatEntryKey, Command::Cheat},
-    {'a', Command::Settings}, {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = '+', .command = Command::Plus},
+    {.key = 'q', .command = Command::Quit},
+    {.key = 'h', .command = Command::Throws},
+    {.key = 'p', .command = Command::Stake},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
 constexpr KeyCommand kTripleLostKeys[] = {
-    {13, Command::Turn},
-    {'+', Command::Plus},
-    {'q', Command::Quit},
-    {'h', Command::Throws},
-    {shell::kCheatEntryKey, Command::Cheat},
-    {'p', Command::Stake},
-    {'a', Command::Settings},
-    {'t', Command::Target},
+    {.key = 13, .command = Command::Turn},
+    {.key = '+', .command = Command::Plus},
+    {.key = 'q', .command = Command::Quit},
+    {.key = 'h', .command = Command::Throws},
+    {.key = shell::kCheatEntryKey, .command = Command::Cheat},
+    {.key = 'p', .command = Command::Stake},
+    {.key = 'a', .command = Command::Settings},
+    {.key = 't', .command = Command::Target},
 };
-
-void stakeKey(GameRun& r) {
-  static constexpr shell::StakeNotes kTunes = {"mnt200l16o4c", "mnt200l16o4e", "mnt200l16o4g",
-                                               "mnt200l16o4a+", "mnt200l16o5c"};
-  shell::Wallet& wallet = r.game.wallet;
-  shell::stakeKey(wallet);
-  shell::playStakeNote(r.machine, r.session.settings.sounds, kTunes, wallet.stake);
-  shell::drawStake(r.screen(), mainScreen().wallet, wallet);
-}
 
 void throwsKey(GameRun& r) {
   r.game.throwsPerTurn = nextThrowsPerTurn(r.game.throwsPerTurn);
@@ -125,7 +121,7 @@ Next commandKeys(GameRun& r, std::span<const KeyCommand> keys, Next plus) {
           openSettingsBox(r.machine, r.session, r.game);
           break;
         case Command::Stake:
-          stakeKey(r);
+          shell::pressStakeKey(r.machine, r.session.settings.sounds, mainScreen(), r.game.wallet);
           return Next::IdleKeys;
         case Command::Throws:
           throwsKey(r);
@@ -272,11 +268,12 @@ Next step(GameRun& r, Next next) {
 }  // namespace
 
 void openSettingsBox(platform::Machine& machine, Session& session, const Game& game) {
-  shell::openSettings(machine, session.settings, settingsLook(), {game.lastWin, game.tripleCount});
+  shell::openSettings(machine, session.settings, settingsLook(),
+                      {.lastWin = game.lastWin, .count = game.tripleCount});
 }
 
 GameEnd playGame(platform::Machine& machine, Session& session, Game& game) {
-  game.wallet = shell::Wallet{session.startMoney, 0, 1};
+  game.wallet = shell::Wallet{.credit = session.startMoney, .winnings = 0, .stake = 1};
   game.throwsPerTurn = 1;
   game.pendingWin = 0;
   machine.screen().setBackground(session.settings.background);

@@ -1,44 +1,27 @@
 // The game screen: money boxes, keys bar, payout table and totals.
-#include "games/tumpa/screens.h"
+#include "games/tumpa/screen.h"
 
-#include <array>
 #include <string>
 
 #include "cards/game_screen.h"
-#include "platform/cp437.h"
+#include "games/tumpa/values.h"
 #include "platform/numtext.h"
 
 namespace tumpa {
 
-using namespace platform::literals;
-
 namespace {
 
-constexpr std::array<cards::KeyLabel, 8> kLabels = {{
-    {" TUPLAUS ", 6, "T", 7},
-    {" SUURI ", 16, "S", 17},
-    {" PIENI ", 24, "P", 25},
-    {" LISÄÄ "_cp, 32, "L", 33},
-    {" RIITTÄÄ "_cp, 40, "R", 41},
-    {" VOITMAKSU ", 50, "V", 51},
-    {" PANOS ", 62, "P", 63},
-    {" JAKO  ", 70, "\x1b", 75},
-}};
-
-// White labels, light magenta for the others, grey hot keys, on magenta.
-constexpr cards::KeysBarLook kKeysBar{kLabels, 5, 15, 13, 7};
-
-// Which of the eight labels are white in each situation.
-std::array<bool, 8> usable(KeysBar keys) {
+// The labels that are white in each situation.
+cards::LabelSet usable(KeysBar keys) {
   switch (keys) {
     case KeysBar::BeforeDeal:
-      return {false, false, false, false, false, false, true, true};
+      return {BarLabel::Stake, BarLabel::Deal};
     case KeysBar::PlayerTurn:
-      return {false, false, false, true, true, false, false, false};
+      return {BarLabel::Hit, BarLabel::Stand};
     case KeysBar::WinPending:
-      return {true, false, false, false, false, true, false, false};
+      return {BarLabel::Double, BarLabel::Collect};
     case KeysBar::Guessing:
-      return {true, true, true, false, false, false, false, false};
+      return {BarLabel::Double, BarLabel::Big, BarLabel::Small};
   }
   return {};
 }
@@ -51,8 +34,7 @@ void drawGameScreen(platform::Screen& screen) {
 }
 
 void drawKeysBar(platform::Screen& screen, KeysBar keys, const shell::Wallet& wallet) {
-  const std::array<bool, 8> white = usable(keys);
-  cards::drawKeysBar(screen, kKeysBar, white, wallet);
+  cards::drawKeysBar(screen, kKeysBar, usable(keys), wallet);
 }
 
 void drawTableLine(platform::Screen& screen, int stake, WinType type, int fg, int bg) {

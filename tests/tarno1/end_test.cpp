@@ -1,4 +1,4 @@
-#include "games/tarno1/endscreen.h"
+#include "games/tarno1/end.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ struct EndRun {
 // the log go to a directory of the test's own.
 EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money winnings, int die,
                     bool cheated = false) {
-  const support::Scratch dir("endscreen_test_");
+  const support::Scratch dir("end_test_");
   EndRun run;
   const auto endScreen = [&](platform::Machine& machine) {
     machine.screen().setMode(platform::ScreenMode::Graphics);
