@@ -24,7 +24,7 @@ void showInstructions(platform::Machine& machine, const InstructionsViewerValues
   screen.print(2, values.titleCol, values.title, 12);
 
   const Section section =
-      readSection(kInstructionsFile, {.tag = values.tag, .endLine = "LOPPU", .pageBreak = ""});
+      readSection(kInstructionsFile, values.section);
   int row = kInstructionsFirstRow;
   std::size_t colourIndex = 0;
   for (const auto& page : section.pages) {

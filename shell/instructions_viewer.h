@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "shell/instructions_file.h"
 #include "shell/pieces.h"
 
 namespace shell {
 
 // What differs from one dice game to another.
 struct InstructionsViewerValues {
-  std::string_view tag;    // the section marker of the game
+  SectionFormat section;   // the game's section of the instructions file
   std::string_view title;  // CP437, at row 2 in colour 12
   int titleCol = 35;
   int lineCol = 8;

@@ -1,6 +1,7 @@
 #include "games/kivo/info.h"
 
 #include "games/kivo/flow.h"
+#include "games/kivo/values.h"
 
 namespace kivo {
 
@@ -33,7 +34,7 @@ const shell::GameDescriptor& descriptor() {
       .menuLine = "Numeropeli korttipakan 52 numerolla",
       .keys = kKeys,
       .icon = platform::ProgramIcon::Card,
-      .instructions = {.tag = "KIVO", .endLine = "LOPPU"},
+      .instructions = kInstructions,
       .desktop = {.name = "Kivo",
                   .genericName = "Numbers Game",
                   .genericNameFi = "Numeropeli",

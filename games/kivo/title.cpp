@@ -72,7 +72,7 @@ void titleScreen(platform::Machine& machine, Session& session) {
 void showInstructions(platform::Machine& machine) {
   platform::Screen& screen = machine.screen();
   const shell::Section section = shell::readSection(
-      shell::kInstructionsFile, {.tag = "KIVO", .endLine = "LOPPU", .pageBreak = ""});
+      shell::kInstructionsFile, kInstructions);
   screen.clear(7);
   // Whatever was found is shown: no file or no section gives an empty page,
   // a missing end line ends the section at the end of the file. Lines below

@@ -8,10 +8,14 @@
 #include "cards/double_up.h"
 #include "cards/game_screen.h"
 #include "cards/settings_bar.h"
+#include "shell/instructions_file.h"
 #include "shell/tone_sweep.h"
 #include "shell/wallet.h"
 
 namespace kivo {
+
+// The game's section of the instructions file.
+inline constexpr shell::SectionFormat kInstructions{.tag = "KIVO", .endLine = "LOPPU"};
 
 // The double-up: the back slides in, a waited guess, the card at rows 11-17,
 // columns 34-40.

@@ -35,7 +35,7 @@ const shell::GameDescriptor& descriptor() {
       .icon = platform::ProgramIcon::Die,
       .requiredFile = shell::kInstructionsFile,
       .list = {.name = kRecordsFile, .format = shell::ListFormat::Shifted},
-      .instructions = {.tag = "TARNO1", .endLine = "LOPPU"},
+      .instructions = kInstructions,
       .desktop = {.name = "Tarno 1",
                   .genericName = "Dice Slot Machine",
                   .genericNameFi = "Noppa-automaatti",

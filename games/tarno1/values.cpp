@@ -247,7 +247,7 @@ const shell::SettingsLook& settingsLook() {
 
 const shell::InstructionsViewerValues& instructionsViewer() {
   static const shell::InstructionsViewerValues values{
-      .tag = "TARNO1",
+      .section = kInstructions,
       .title = "TARNO 1 OHJEET",
       .titleCol = 35,
       .lineCol = 8,

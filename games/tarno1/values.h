@@ -10,12 +10,16 @@
 #include "shell/dice.h"
 #include "shell/double_up.h"
 #include "shell/farewell.h"
+#include "shell/instructions_file.h"
 #include "shell/instructions_viewer.h"
 #include "shell/main_screen.h"
 #include "shell/settings_overlay.h"
 #include "shell/title_screen.h"
 
 namespace tarno1 {
+
+// The game's section of the instructions file.
+inline constexpr shell::SectionFormat kInstructions{.tag = "TARNO1", .endLine = "LOPPU"};
 
 inline constexpr const char* kRecordsFile = "tarenk1.lst";
 inline constexpr int kRecordPlaces = 50;

@@ -36,7 +36,7 @@ const shell::GameDescriptor& descriptor() {
       .icon = platform::ProgramIcon::Die,
       .requiredFile = shell::kInstructionsFile,
       .list = {.name = kRecordsFile, .format = shell::ListFormat::Plain},
-      .instructions = {.tag = "TARNO2", .endLine = "LOPPU"},
+      .instructions = kInstructions,
       .desktop = {.name = "Tarno 2",
                   .genericName = "Dice Game",
                   .genericNameFi = "Noppapeli",

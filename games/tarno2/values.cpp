@@ -180,7 +180,7 @@ const shell::SettingsLook& settingsLook() {
 
 const shell::InstructionsViewerValues& instructionsViewer() {
   static const shell::InstructionsViewerValues values{
-      .tag = "TARNO2",
+      .section = kInstructions,
       .title = "TARNO 2 OHJEET",
       .titleCol = 35,
       .lineCol = 4,

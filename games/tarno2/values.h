@@ -10,6 +10,7 @@
 #include "shell/counting.h"
 #include "shell/dice.h"
 #include "shell/farewell.h"
+#include "shell/instructions_file.h"
 #include "shell/instructions_viewer.h"
 #include "shell/main_screen.h"
 #include "shell/remark.h"
@@ -20,6 +21,9 @@
 #include "shell/tone_sweep.h"
 
 namespace tarno2 {
+
+// The game's section of the instructions file.
+inline constexpr shell::SectionFormat kInstructions{.tag = "TARNO2", .endLine = "LOPPU"};
 
 inline constexpr const char* kRecordsFile = "tarenk2.lst";
 inline constexpr int kRecordPlaces = 10;

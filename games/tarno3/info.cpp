@@ -36,7 +36,7 @@ const shell::GameDescriptor& descriptor() {
       .icon = platform::ProgramIcon::Die,
       .requiredFile = shell::kInstructionsFile,
       .list = {.name = kRecordsFile, .format = shell::ListFormat::Plain},
-      .instructions = {.tag = "TARNO3", .endLine = "LOPPU"},
+      .instructions = kInstructions,
       .desktop = {.name = "Tarno 3",
                   .genericName = "Dice Duel",
                   .genericNameFi = "Noppataistelu",

@@ -217,7 +217,7 @@ const shell::SettingsLook& settingsLook() {
 
 const shell::InstructionsViewerValues& instructionsViewer() {
   static const shell::InstructionsViewerValues values{
-      .tag = "TARNO3",
+      .section = kInstructions,
       .title = "TARNO 3 PIKA-OHJEET",
       .titleCol = 30,
       .lineCol = 4,

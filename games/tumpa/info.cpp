@@ -1,6 +1,7 @@
 #include "games/tumpa/info.h"
 
 #include "games/tumpa/flow.h"
+#include "games/tumpa/values.h"
 
 namespace tumpa {
 
@@ -30,7 +31,7 @@ const shell::GameDescriptor& descriptor() {
       .menuLine = "Ventti eli 21 koneen jakajaa vastaan",
       .keys = kKeys,
       .icon = platform::ProgramIcon::Card,
-      .instructions = {.tag = "TUMPA", .endLine = "@LOPPU", .pageBreak = "@VOITJAKO"},
+      .instructions = kInstructions,
       .desktop = {.name = "Tumpa",
                   .genericName = "Twenty-One",
                   .genericNameFi = "Ventti",

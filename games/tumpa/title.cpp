@@ -71,7 +71,7 @@ void titleScreen(platform::Machine& machine, Session& session) {
 void showInstructions(platform::Machine& machine) {
   platform::Screen& screen = machine.screen();
   const shell::Section section = shell::readSection(
-      shell::kInstructionsFile, {.tag = "TUMPA", .endLine = "@LOPPU", .pageBreak = "@VOITJAKO"});
+      shell::kInstructionsFile, kInstructions);
   screen.clear(7);
   screen.print(1, 27, "  TUMPAN PIKAOHJEET  ", 14, 1);
   // Whatever was found is shown: no file or no section gives an empty page,

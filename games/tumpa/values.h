@@ -9,10 +9,14 @@
 #include "cards/game_screen.h"
 #include "cards/settings_bar.h"
 #include "shell/counting.h"
+#include "shell/instructions_file.h"
 #include "shell/tone_sweep.h"
 #include "shell/wallet.h"
 
 namespace tumpa {
+
+// The game's section of the instructions file.
+inline constexpr shell::SectionFormat kInstructions{.tag = "TUMPA", .endLine = "@LOPPU", .pageBreak = "@VOITJAKO"};
 
 // The click and count tune of every count (round win, double-up, collection).
 inline constexpr shell::CountingStyle kCounting{.tick = "mfmst250o5l64 c",

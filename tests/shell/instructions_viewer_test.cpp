@@ -18,25 +18,33 @@ namespace {
 // The three dice games' viewers, as the games give them.
 using shell::Piece;
 const shell::InstructionsViewerValues kViewer1{
-    "TARNO1", "TARNO 1 OHJEET",
-    35,       8,
-    {11},     {Piece::box(260, 285, 390, 315, 4), Piece::box(261, 286, 389, 314, 12)},
-    22,       14};
+    .section = {.tag = "TARNO1", .endLine = "LOPPU"},
+    .title = "TARNO 1 OHJEET",
+    .titleCol = 35,
+    .lineCol = 8,
+    .lineColours = {11},
+    .closingBox = {Piece::box(260, 285, 390, 315, 4), Piece::box(261, 286, 389, 314, 12)},
+    .promptRow = 22,
+    .promptColour = 14};
 const shell::InstructionsViewerValues kViewer2{
-    "TARNO2", "TARNO 2 OHJEET",
-    35,       4,
-    {11, 3},  {Piece::box(260, 305, 390, 325, 4), Piece::box(261, 306, 389, 324, 12)},
-    23,       14};
+    .section = {.tag = "TARNO2", .endLine = "LOPPU"},
+    .title = "TARNO 2 OHJEET",
+    .titleCol = 35,
+    .lineCol = 4,
+    .lineColours = {11, 3},
+    .closingBox = {Piece::box(260, 305, 390, 325, 4), Piece::box(261, 306, 389, 324, 12)},
+    .promptRow = 23,
+    .promptColour = 14};
 const shell::InstructionsViewerValues kViewer3{
-    "TARNO3",
-    "TARNO 3 PIKA-OHJEET",
-    30,
-    4,
-    {11, 3},
-    {Piece::box(260, 300, 390, 330, 4), Piece::box(261, 301, 389, 329, 12),
-     Piece::box(262, 302, 388, 328, 14)},
-    23,
-    15};
+    .section = {.tag = "TARNO3", .endLine = "LOPPU"},
+    .title = "TARNO 3 PIKA-OHJEET",
+    .titleCol = 30,
+    .lineCol = 4,
+    .lineColours = {11, 3},
+    .closingBox = {Piece::box(260, 300, 390, 330, 4), Piece::box(261, 301, 389, 329, 12),
+                   Piece::box(262, 302, 388, 328, 14)},
+    .promptRow = 23,
+    .promptColour = 15};
 
 // A player who presses a key whenever the program waits for one; a wait with
 // no keys left ends the run.

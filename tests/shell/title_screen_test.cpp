@@ -33,7 +33,14 @@ struct Counts {
 support::Replay runTitle(const std::string& script, Counts& counts) {
   const support::Scratch dir("title_screen_");
   dir.put("ohjeet.txt", "PELI\r\nrivi\r\nLOPPU\r\n");
-  const InstructionsViewerValues viewer{"PELI", "OHJEET", 35, 4, {11}, {}, 23, 14};
+  const InstructionsViewerValues viewer{.section = {.tag = "PELI", .endLine = "LOPPU"},
+                                        .title = "OHJEET",
+                                        .titleCol = 35,
+                                        .lineCol = 4,
+                                        .lineColours = {11},
+                                        .closingBox = {},
+                                        .promptRow = 23,
+                                        .promptColour = 14};
   return support::replay(
       [&](platform::Machine& machine) {
         runTitleScreen(
