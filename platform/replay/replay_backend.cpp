@@ -107,6 +107,9 @@ void ReplayBackend::endReplay(const std::string& why) {
 // what is written after the program has ended. An output written at a wait
 // reads the copy just made, which is the screen as it is: once nothing can
 // be written after the end, the copy goes and the screen stands for itself.
+// Once no output at all can ask for the screen (none at the end, none of the
+// script's still to come, no `at` whose time is still to come), nothing is
+// drawn any more: what the program does is the same, and nobody sees it.
 void ReplayBackend::enterWait() {
   if (ended_) throw ReplayEnded{};
   if (quitting_) throw QuitRequested{};
@@ -116,6 +119,7 @@ void ReplayBackend::enterWait() {
     displayed_.reset();
     screen_->stopCopies();
   }
+  if (!copying_ && nextTimed_ == timed_.size() && screen_->drawing()) screen_->stopDrawing();
   if (copying_ && (!displayed_ || screen_->version() != displayedVersion_)) {
     if (!displayed_) displayed_.emplace();
     screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
