@@ -79,6 +79,7 @@ void ReplayBackend::advanceTo(double t) {
 void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
   screen_ = &screen;
   keyboard_ = &keyboard;
+  keepOnlyWhatCanBeAsked();
 }
 
 WallTime ReplayBackend::wallTime() { return addSeconds(start_, now_); }
@@ -107,24 +108,25 @@ void ReplayBackend::endReplay(const std::string& why) {
 // what is written after the program has ended. An output written at a wait
 // reads the copy just made, which is the screen as it is: once nothing can
 // be written after the end, the copy goes and the screen stands for itself.
-// Once no output at all can ask for the screen (none at the end, none of the
-// script's still to come, no `at` whose time is still to come), nothing is
-// drawn any more: what the program does is the same, and nobody sees it.
 void ReplayBackend::enterWait() {
   if (ended_) throw ReplayEnded{};
   if (quitting_) throw QuitRequested{};
   peeksSinceWait_ = 0;
+  keepOnlyWhatCanBeAsked();
+  if (copying_ && (!displayed_ || screen_->version() != displayedVersion_)) {
+    if (!displayed_) displayed_.emplace();
+    screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
+    displayedVersion_ = screen_->version();
+  }
+}
+
+void ReplayBackend::keepOnlyWhatCanBeAsked() {
   if (copying_ && !finalScreenWanted_ && outputsLeft_ == 0) {
     copying_ = false;
     displayed_.reset();
     screen_->stopCopies();
   }
   if (!copying_ && nextTimed_ == timed_.size() && screen_->drawing()) screen_->stopDrawing();
-  if (copying_ && (!displayed_ || screen_->version() != displayedVersion_)) {
-    if (!displayed_) displayed_.emplace();
-    screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
-    displayedVersion_ = screen_->version();
-  }
 }
 
 void ReplayBackend::sleepUntil(double deadline) {
