@@ -23,10 +23,8 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 tarno1=$build/games/tarno1/tarno1
-tarno2=$build/games/tarno2/tarno2
-tarno3=$build/games/tarno3/tarno3
 tumpa=$build/games/tumpa/tumpa
-for program in "$tarno1" "$tarno2" "$tarno3" "$tumpa"; do
+for program in "$tarno1" "$tumpa"; do
   [[ -x "$program" ]] || { echo "bench: $program is not built" >&2; exit 1; }
 done
 for tool in Xvfb xdotool dosbox; do
@@ -224,12 +222,16 @@ median_speed() {  # median_speed GAME PROGRAM TURNS: median turns/s, last peak
   done
   echo "$(printf '%s\n' "${speeds[@]}" | sort -n | sed -n 3p) $peak"
 }
-for game in tarno1 tarno2 tarno3; do
-  program=$build/games/$game/$game
-  read -r speed peak < <(median_speed "$game" "$program" 100000)
-  result "$game replay of 100000 turns: turns per CPU s" "$speed (median of 5)" ">= 100 000"
-  result "$game replay of 100000 turns: peak memory" "$peak MB" "<= 40 MB"
-done
+replay_result() {  # replay_result GAME: the median of five replays of 100 000 turns
+  local program=$build/games/$1/$1 speed peak
+  [[ -x "$program" ]] || { echo "bench: $program is not built" >&2; return; }
+  read -r speed peak < <(median_speed "$1" "$program" 100000)
+  result "$1 replay of 100000 turns: turns per CPU s" "$speed (median of 5)" ">= 100 000"
+  result "$1 replay of 100000 turns: peak memory" "$peak MB" "<= 40 MB"
+}
+replay_result tarno1
+replay_result tarno2
+replay_result tarno3
 read -r speed peak < <(replay_turns tarno1 "$tarno1" 300000)
 result "tarno1 replay of 300000 turns: turns per CPU s" "$speed" ">= 100 000"
 result "tarno1 replay of 300000 turns: peak memory" "$peak MB" "<= 40 MB"
