@@ -131,8 +131,10 @@ idle() {
   app_pid=""
 }
 
-commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
-echo "Casino Varkon bench of $build (tree at $commit; $(nproc) cores, $(uname -r), load$(uptime | sed 's/.*load average//'))"
+# The commit the build was made from (a build of another tree may be benched).
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)
+commit=$(git -C "${source:-$root}" rev-parse --short HEAD 2>/dev/null || echo unknown)
+echo "Casino Varkon bench of $build (built from $commit; $(nproc) cores, $(uname -r), load$(uptime | sed 's/.*load average//'))"
 echo "Yardstick: DOSBox $(dpkg-query -W -f='${Version}' dosbox 2>/dev/null) at its own prompt, measured in this run"
 echo
 
