@@ -20,7 +20,7 @@ function(varkon_game)
     set(GAME ${game})
     configure_file(${PROJECT_SOURCE_DIR}/games/main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
     add_executable(${game} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
-    target_link_libraries(${game} PRIVATE ${game}_game platform_sdl)
+    target_link_libraries(${game} PRIVATE ${game}_game platform_window_module)
   endif()
 endfunction()
 

@@ -3,7 +3,7 @@
 #include "games/registry.h"
 #include "launcher/collection.h"
 #include "platform/program.h"
-#include "platform/sdl/window_run.h"
+#include "platform/sdl/window_module.h"
 
 #ifndef VARKON_VERSION
 #define VARKON_VERSION "unknown"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   return platform::runProgram(
       argc, argv, info,
       [&](platform::Machine& machine) { launcher::runCollection(machine, games, game); },
-      platform::runSdlWindow,
+      platform::runSdlWindowModule,
       [&](const std::vector<std::string>& operands, platform::ProgramInfo& named) {
         return launcher::prepareStart(games, operands, named, game);
       });

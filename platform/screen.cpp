@@ -234,7 +234,7 @@ void Screen::clear(int bg) {
       cellsChanged_ = true;
       ++version_;
     }
-  } else {
+  } else if (drawing_) {
     const auto first = std::find_if(pixels_.begin(), pixels_.end(), [](auto p) { return p != 0; });
     if (first != pixels_.end()) {
       const auto last =
@@ -271,6 +271,11 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
   const auto bgColour = static_cast<std::uint8_t>(bg & 15);
   int firstChanged = -1, lastChanged = -1;  // the cells whose pixels changed
   const auto& shapes = glyphs();
+  if (mode_ == ScreenMode::Graphics && !drawing_) {
+    // Nothing is drawn: only the cursor moves on.
+    pos += static_cast<int>(std::min<std::size_t>(text.size(), kRows * kCols));
+    text = {};
+  }
   for (char ch : text) {
     if (pos >= kRows * kCols) break;  // nothing below the last row: no scrolling
     const auto code = static_cast<std::uint8_t>(ch);
@@ -323,7 +328,7 @@ void Screen::print(int row, int col, std::string_view text, int fg, int bg) {
 // Graphics primitives do nothing on the text screen, and colours outside
 // 0-15 draw nothing.
 void Screen::pset(int x, int y, int colour) {
-  if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
+  if (mode_ != ScreenMode::Graphics || !validColour(colour) || !drawing_) return;
   put(x, y, static_cast<std::uint8_t>(colour));
 }
 
@@ -337,7 +342,7 @@ void Screen::put(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::line(int x1, int y1, int x2, int y2, int colour) {
-  if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
+  if (mode_ != ScreenMode::Graphics || !validColour(colour) || !drawing_) return;
   x1 = clampCoord(x1);
   y1 = clampCoord(y1);
   x2 = clampCoord(x2);
@@ -434,7 +439,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
-  if (mode_ != ScreenMode::Graphics || !validColour(colour)) return;
+  if (mode_ != ScreenMode::Graphics || !validColour(colour) || !drawing_) return;
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kWidth - 1);
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kHeight - 1);
   if (left > right) return;
@@ -453,7 +458,7 @@ void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
 // on a 4:3 monitor showing 640x350 pixels. The outline is 8-connected, so a
 // 4-connected paint from inside never leaks through it.
 void Screen::circle(int cx, int cy, int radius, int colour, double aspect) {
-  if (mode_ != ScreenMode::Graphics || !validColour(colour) || radius < 0) return;
+  if (mode_ != ScreenMode::Graphics || !validColour(colour) || radius < 0 || !drawing_) return;
   if (!std::isfinite(aspect) || aspect < 0) return;
   cx = clampCoord(cx);
   cy = clampCoord(cy);
@@ -506,7 +511,7 @@ void Screen::circle(int cx, int cy, int radius, int colour, double aspect) {
 // colour at the end. The stack of spans is kept from call to call: a fill
 // allocates nothing once the first has run.
 void Screen::paint(int x, int y, int paintColour, int borderColour) {
-  if (mode_ != ScreenMode::Graphics || !validColour(paintColour)) return;
+  if (mode_ != ScreenMode::Graphics || !validColour(paintColour) || !drawing_) return;
   if (borderColour < 0) borderColour = paintColour;
   if (borderColour > 15) return;
   if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
@@ -586,7 +591,7 @@ SavedRect Screen::save(int x1, int y1, int x2, int y2) const {
 }
 
 void Screen::restore(const SavedRect& rect) {
-  if (mode_ != ScreenMode::Graphics) return;
+  if (mode_ != ScreenMode::Graphics || !drawing_) return;
   if (rect.x1 < 0 || rect.y1 < 0 || rect.x2 >= kWidth || rect.y2 >= kHeight) return;
   if (rect.x1 > rect.x2 || rect.y1 > rect.y2) return;
   const auto w = static_cast<std::size_t>(rect.x2 - rect.x1 + 1);
@@ -638,6 +643,11 @@ void Screen::updateCopy(Screen& copy) {
 void Screen::stopCopies() {
   copying_ = false;
   lastCopy_ = nullptr;
+}
+
+void Screen::stopDrawing() {
+  stopCopies();
+  drawing_ = false;
 }
 
 std::uint8_t Screen::pixel(int x, int y) const {

@@ -109,6 +109,16 @@ class Screen {
   // updateCopy copies the whole screen).
   void stopCopies();
 
+  // For a replay whose screen no output can ask for any more: from now on no
+  // pixel is drawn (lines, boxes, circles, fills, graphics text, restores and
+  // clears of the graphics screen do nothing to the pixels), and no copy is
+  // kept. The mode, the background, the text cells and the cursor are kept as
+  // ever. A game decides nothing by the pixels it reads back (the flood fill
+  // reads them only to draw), so what it does stays the same; pixel() and
+  // save() then read the pixels as they were when drawing stopped.
+  void stopDrawing();
+  bool drawing() const { return drawing_; }
+
  private:
   ScreenMode mode_ = ScreenMode::Text;
   int background_ = 0;
@@ -126,6 +136,7 @@ class Screen {
   std::array<std::int16_t, kHeight> changedRight_ = fullRows(kWidth - 1);
   bool cellsChanged_ = true;  // a text cell was written since the last updateCopy
   bool copying_ = true;       // the rows changed are noted for a copy
+  bool drawing_ = true;       // pixels are drawn (see stopDrawing)
   const Screen* lastCopy_ = nullptr;
   std::uint64_t lastCopyVersion_ = 0;
   // The flood fill's stack of spans still to look at, kept from one fill to

@@ -7,14 +7,17 @@ set -euo pipefail
 
 # To build and play.
 packages=(build-essential cmake pkg-config libsdl2-dev console-data console-setup-linux gzip)
-# The tests: GoogleTest, the X tools of the window tests, and the checkers of
-# an installed copy (desktop entries, AppStream metainfo, the man page).
+# The tests: GoogleTest, the X tools of the window tests, the checkers of an
+# installed copy (desktop entries, AppStream metainfo, the man page), and a
+# sound server with its tools and client library for the speaker's tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-xserver-utils imagemagick python3
-               appstream desktop-file-utils man-db groff-base binutils)
+               appstream desktop-file-utils man-db groff-base binutils pulseaudio pulseaudio-utils
+               libpulse-dev)
 
 # The benchmark's first-frame watcher learns from the X server's damage
-# reports when a window is drawn, instead of reading it again and again.
-bench_packages=(libxdamage-dev)
+# reports when a window is drawn, instead of reading it again and again; the
+# yardstick the figures are measured beside is DOSBox at its own prompt.
+bench_packages=(libxdamage-dev dosbox)
 
 fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 

@@ -79,6 +79,7 @@ void ReplayBackend::advanceTo(double t) {
 void ReplayBackend::attach(Screen& screen, KeyboardState& keyboard) {
   screen_ = &screen;
   keyboard_ = &keyboard;
+  keepOnlyWhatCanBeAsked();
 }
 
 WallTime ReplayBackend::wallTime() { return addSeconds(start_, now_); }
@@ -111,16 +112,21 @@ void ReplayBackend::enterWait() {
   if (ended_) throw ReplayEnded{};
   if (quitting_) throw QuitRequested{};
   peeksSinceWait_ = 0;
-  if (copying_ && !finalScreenWanted_ && outputsLeft_ == 0) {
-    copying_ = false;
-    displayed_.reset();
-    screen_->stopCopies();
-  }
+  keepOnlyWhatCanBeAsked();
   if (copying_ && (!displayed_ || screen_->version() != displayedVersion_)) {
     if (!displayed_) displayed_.emplace();
     screen_->updateCopy(*displayed_);  // only the rows drawn since the last wait
     displayedVersion_ = screen_->version();
   }
+}
+
+void ReplayBackend::keepOnlyWhatCanBeAsked() {
+  if (copying_ && !finalScreenWanted_ && outputsLeft_ == 0) {
+    copying_ = false;
+    displayed_.reset();
+    screen_->stopCopies();
+  }
+  if (!copying_ && nextTimed_ == timed_.size() && screen_->drawing()) screen_->stopDrawing();
 }
 
 void ReplayBackend::sleepUntil(double deadline) {

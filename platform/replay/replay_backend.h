@@ -62,6 +62,12 @@ class ReplayBackend : public Backend {
 
  private:
   void enterWait();
+  // At the start and at every wait: no copy of the screen once nothing can be
+  // written after the end, and no drawing at all once no output can ask for
+  // the screen (none at the end, none of the script's still to come, no `at`
+  // whose time is still to come): what the program does stays the same, and
+  // nobody sees it.
+  void keepOnlyWhatCanBeAsked();
   void endReplay(const std::string& why = {});
   // Reads the script at a wait for the player until a key is typed; at a
   // poll (`blocking` false) also stops where the next key's time has not come.

@@ -23,7 +23,9 @@ cmake --install "$build_dir" --strip --prefix "$prefix" >"$work/install.log" 2>&
 
 # The file list: every built program and what belongs to it, nothing else.
 built=("${games[@]}")
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 expected=(games/casino-varkon share/games/casino-varkon/ohjeet.txt share/man/man6/casino-varkon.6
+          "${libdir:-lib}/casino-varkon/casino-varkon-window.so"
           share/doc/casino-varkon/README.md share/doc/casino-varkon/LICENSE
           share/doc/casino-varkon/behaviour.md
           share/metainfo/io.github.casinovarkon.CasinoVarkon.metainfo.xml
@@ -41,9 +43,18 @@ done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff "$work/expected" "$work/actual" >"$work/diff" || fail "installed files differ: $(cat "$work/diff")"
 
-for program in casino-varkon "${built[@]}"; do
-  readelf -S "$prefix/games/$program" | grep -q '\.symtab' && fail "$program is not stripped"
+for program in games/casino-varkon "${built[@]/#/games/}" "${libdir:-lib}/casino-varkon/casino-varkon-window.so"; do
+  readelf -S "$prefix/$program" | grep -q '\.symtab' && fail "$program is not stripped"
 done
+# The programs load no window library until a window opens; the installed
+# module is found then (without a display it says so, from inside SDL).
+for program in casino-varkon "${built[@]}"; do
+  readelf -d "$prefix/games/$program" | grep -q 'NEEDED.*lib\(SDL\|X11\)' &&
+    fail "$program links a window library"
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$prefix/games/${built[0]:-casino-varkon}" \
+  >/dev/null 2>"$work/window.err" && fail "a window opened without a display"
+grep -q "no display" "$work/window.err" || fail "the installed window module was not loaded: $(cat "$work/window.err")"
 desktop-file-validate "$prefix"/share/applications/*.desktop >"$work/dfv" 2>&1 ||
   fail "desktop-file-validate: $(cat "$work/dfv")"
 [[ -s "$work/dfv" ]] && fail "desktop-file-validate has remarks: $(cat "$work/dfv")"

@@ -836,6 +836,48 @@ TEST(ReplayOutput, WithoutTheScreenKeptEachOutputShowsTheScreenOfItsWait) {
   }
 }
 
+// A program run stops drawing at the first wait at which no output can ask
+// for the screen any more: not while an output of the script, an `at` or a
+// final output is still to come.
+TEST(ReplayOutput, DrawingStopsOnceNoOutputCanAskForTheScreen) {
+  TempDir dir;
+  std::vector<bool> drawing;  // at each key
+  const Game game = [&](Machine& m) {
+    m.screen().setMode(platform::ScreenMode::Graphics);
+    for (int i = 0; i < 4; ++i) {
+      m.screen().print(1, 1 + i, "X", 15);
+      m.waitKey();
+      drawing.push_back(m.screen().drawing());
+      m.pause(1.0);
+    }
+  };
+  const std::string out = dir / "out.txt";
+  struct Case {
+    std::string script, finalText;
+    std::vector<bool> drawing;
+    std::string shown;  // the crosses out.txt shows ("" none written)
+  };
+  const Case cases[] = {
+      {R"("a" "b" "c" "d")", "", {false, false, false, false}, ""},
+      // Written at the second wait, as its key is read.
+      {R"("a" text )" + out + R"( "b" "c" "d")", "", {true, true, false, false}, "XX  "},
+      {"at 2.5 text " + out + R"( "a" "b" "c" "d")", "", {true, true, true, false}, "XXX "},
+      {R"("a" "b" "c" "d")", out, {true, true, true, true}, "XXXX"},
+  };
+  for (const Case& c : cases) {
+    drawing.clear();
+    std::remove(out.c_str());
+    ReplayOptions options;
+    options.keepScreen = false;
+    options.textPath = c.finalText;
+    const auto result = replay(c.script, game, options);
+    EXPECT_EQ(result.exitCode, 0) << c.script << result.error;
+    EXPECT_EQ(drawing, c.drawing) << c.script;
+    const auto text = lines(readBytes(out));
+    EXPECT_EQ(text.empty() ? std::string() : text[0].substr(0, 4), c.shown) << c.script;
+  }
+}
+
 TEST(ReplayOutput, SoundLogListsEveryEntryOnTheVirtualClock) {
   TempDir dir;
   ReplayOptions options;

@@ -164,6 +164,43 @@ TEST(ScreenGraphicsText, PrintDrawsTheWholeCellAndABlankErases) {
   EXPECT_EQ(s.pixel(16, 14), 0);
 }
 
+// A replay whose screen nobody can see any more stops drawing: no pixel
+// changes, but the mode, background, text cells and cursor go on as ever.
+TEST(ScreenDrawing, StoppedDrawingKeepsEverythingButThePixels) {
+  Screen s = graphicsScreen();
+  s.fillBox(10, 10, 20, 20, 4);
+  const Screen::Frame before = [&] {
+    Screen::Frame frame{};
+    s.render(frame, true);
+    return frame;
+  }();
+  EXPECT_TRUE(s.drawing());
+  s.stopDrawing();
+  EXPECT_FALSE(s.drawing());
+  s.fillBox(0, 0, 639, 349, 9);
+  s.line(0, 0, 639, 349, 3);
+  s.line(5, 0, 5, 349, 3);
+  s.box(30, 30, 60, 60, 2);
+  s.circle(320, 175, 50, 14);
+  s.pset(1, 1, 6);
+  s.paint(15, 15, 12);
+  s.print(3, 79, "abc", 15);
+  EXPECT_EQ(s.cursorRow(), 4);  // the text ran on into the next row
+  EXPECT_EQ(s.cursorCol(), 2);
+  s.restore(s.save(0, 0, 100, 100));
+  s.clear();
+  s.setBackground(5);
+  EXPECT_EQ(s.background(), 5);
+  Screen::Frame after{};
+  s.render(after, true);
+  EXPECT_EQ(after, before);
+  s.setMode(platform::ScreenMode::Text);
+  s.print(2, 2, "ok", 14, 1);
+  EXPECT_EQ(s.cell(2, 2).code, 'o');
+  EXPECT_EQ(s.cell(2, 3).fg, 14);
+  EXPECT_EQ(s.cursorCol(), 4);
+}
+
 TEST(ScreenText, WrapsAtColumn80AndStopsAtRow25) {
   Screen s;
   s.print(1, 78, "abcde", 2, 1);

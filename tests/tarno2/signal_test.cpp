@@ -56,7 +56,9 @@ TEST(Tarno2Signals, AKillAnywhereLeavesTheWholeOldOrNewList) {
   for (int round = 0; round < 30; ++round) {
     dir.put("tarenk2.lst", oldList());
     const int child = startProgram(dir, {"--replay", "game.txt"});
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+    // A replay of the game now lasts a few milliseconds from its exec: the
+    // kills fall within its first four.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
     ::kill(child, SIGKILL);
     if (support::waitProgram(child) == 128 + SIGKILL) ++killedBeforeTheEnd;
     const std::string bytes = dir.read("tarenk2.lst");

@@ -3,6 +3,7 @@
 //
 //   first_frame TITLE PROGRAM [ARGUMENTS...]      (DISPLAY set)
 //
+// TITLE ending in "*" matches every title that begins with the rest ("DOSBox*").
 // Starts the program, watches the X server for a window titled TITLE and
 // reads its pixels until one is not black: that moment is the first visible
 // frame. The watching must not hold up the program's own drawing on the one
@@ -10,9 +11,12 @@
 // and its pixels are read (through shared memory, MIT-SHM) each time the
 // server reports it drawn (the DAMAGE extension). Without those extensions
 // the window is looked for and read every half millisecond. A second later
-// it reads the program's resident memory, then ends the program. Prints "first_frame_ms N" and
-// "resident_kb N". Built and run by tools/bench.sh.
+// it reads the program's resident memory, then ends the program. A window
+// that is mapped before it is given its title (as SDL 1.2 does) is watched
+// until it is. Prints "first_frame_ms N" and "resident_kb N". Built and run
+// by tools/bench.sh.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
@@ -36,8 +40,11 @@ using Clock = std::chrono::steady_clock;
 
 bool titled(Display* display, Window window, const char* title) {
   char* name = nullptr;
-  const bool match =
-      XFetchName(display, window, &name) != 0 && name != nullptr && std::strcmp(name, title) == 0;
+  const std::size_t length = std::strlen(title);
+  const bool prefix = length > 0 && title[length - 1] == '*';
+  const bool match = XFetchName(display, window, &name) != 0 && name != nullptr &&
+                     (prefix ? std::strncmp(name, title, length - 1) == 0
+                             : std::strcmp(name, title) == 0);
   if (name != nullptr) XFree(name);
   return match;
 }
@@ -199,7 +206,16 @@ int main(int argc, char** argv) {
         if (event.type == MapNotify && window == 0) {
           // The window itself, or a window manager's frame around it.
           const Window candidate = findWindow(display, event.xmap.window, argv[1]);
-          if (candidate != 0) found(candidate);
+          if (candidate != 0) {
+            found(candidate);
+          } else {
+            // Its title may come only after it was mapped.
+            XSelectInput(display, event.xmap.window, PropertyChangeMask);
+            if (findWindow(display, event.xmap.window, argv[1]) != 0) found(event.xmap.window);
+          }
+        } else if (event.type == PropertyNotify && window == 0 &&
+                   event.xproperty.atom == XA_WM_NAME) {
+          if (titled(display, event.xproperty.window, argv[1])) found(event.xproperty.window);
         } else if (damageReports && event.type == damageEvent + XDamageNotify) {
           XDamageSubtract(display, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
                           None);
