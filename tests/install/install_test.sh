@@ -41,6 +41,10 @@ done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff "$work/expected" "$work/actual" >"$work/diff" || fail "installed files differ: $(cat "$work/diff")"
 
+# Nothing installed holds the paths of the tree it was built from.
+grep -rlF -e "$build_dir" -e "$source_dir" "$prefix" >"$work/paths" &&
+  fail "installed files hold the build's paths: $(cat "$work/paths")"
+
 for program in casino-varkon "${built[@]}"; do
   readelf -S "$prefix/games/$program" | grep -q '\.symtab' && fail "$program is not stripped"
 done
