@@ -4,17 +4,22 @@
 #   make test                the whole suite (Xvfb included), tests built in
 #   make test-sanitize       the suite built with the address and UB sanitizers
 #   make fuzz [FUZZ_SECONDS=60]  the parsers' fuzz targets under libFuzzer (clang)
-#   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
-#   make uninstall [PREFIX=...]  removes what make install put there
+#   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin] [DESTDIR=...]   programs in
+#                            PREFIX/games; each install takes the prefix given
+#                            to it, or /usr/local, never one given before
+#   make uninstall           removes what the last make install put there
 #   make bench               the platform's figures beside their goals (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD_TYPE ?= RelWithDebInfo
-# Only what playing needs: no tests, no GoogleTest.
+PREFIX ?= /usr/local
+PROGRAM_DIR ?= games
+# Only what playing needs: no tests, no GoogleTest. The prefix and the
+# programs' directory are given every time, so that CMake's cache never keeps
+# one from an earlier command.
 PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
-              $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
-              $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
+              -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DVARKON_PROGRAM_DIR=$(PROGRAM_DIR)
 
 .PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
 
@@ -54,8 +59,9 @@ fuzz:
 	tools/install-deps.sh --fuzz
 	tests/fuzz/run.sh $(or $(FUZZ_SECONDS),60)
 
+# DESTDIR, as make's variable or from the environment, puts the files under it.
 install: build
-	cmake --install build --strip $(if $(PREFIX),--prefix $(PREFIX))
+	DESTDIR="$(DESTDIR)" cmake --install build --strip
 
 uninstall:
 	tools/uninstall.sh build/install_manifest.txt

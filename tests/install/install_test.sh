@@ -102,6 +102,17 @@ mkdir -p "$work/elsewhere"
 cmp -s "$prefix/share/games/casino-varkon/ohjeet.txt" "$work/home/.local/share/casino-varkon/ohjeet.txt" ||
   fail "the installed launcher did not copy the installed ohjeet.txt"
 
+# make install takes the prefix given to that command or /usr/local, never
+# one CMake's cache kept from before, and installs under DESTDIR.
+make -n -C "$source_dir" install >"$work/make-default" 2>/dev/null
+make -n -C "$source_dir" install PREFIX=/opt/varkon DESTDIR="$work/dest" >"$work/make-given" 2>/dev/null
+grep -q -- "-DCMAKE_INSTALL_PREFIX=/usr/local -DVARKON_PROGRAM_DIR=games" "$work/make-default" ||
+  fail "make install does not configure the default prefix: $(grep -- '-S ' "$work/make-default")"
+grep -q -- "-DCMAKE_INSTALL_PREFIX=/opt/varkon " "$work/make-given" ||
+  fail "make install PREFIX=/opt/varkon does not configure that prefix"
+grep -qxF "DESTDIR=\"$work/dest\" cmake --install build --strip" "$work/make-given" ||
+  fail "make install DESTDIR=... does not install under it: $(grep -- '--install' "$work/make-given")"
+
 # Uninstall: nothing is left under the prefix.
 "$source_dir/tools/uninstall.sh" "$build_dir/install_manifest.txt" >"$work/uninstall.log" 2>&1 ||
   fail "uninstall failed: $(cat "$work/uninstall.log")"
