@@ -14,7 +14,7 @@ games=("$@")  # the build's list of games
 case_name=install
 # shellcheck source=SCRIPTDIR/../e2e/xlib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
-need_tools desktop-file-validate appstreamcli man identify readelf
+need_tools desktop-file-validate appstreamcli man identify convert readelf
 make_work varkon-install
 prefix="$work/prefix"
 
@@ -62,12 +62,16 @@ for game in "${built[@]}"; do
   [[ -f "$prefix/share/icons/hicolor/64x64/apps/$icon.png" ]] || fail "$game.desktop: no icon $icon"
 done
 
-# The icons decode at their sizes.
+# The icons decode at their sizes, with the picture on a transparent ground:
+# the corner shows through, a fair part of the square is covered.
 for size in 16 32 48 64 128 256; do
   for icon in casino-varkon casino-varkon-dice casino-varkon-cards; do
     file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
-    [[ "$(identify -format '%m %w %h' "$file" 2>/dev/null)" == "PNG $size $size" ]] ||
-      fail "$icon at $size px does not decode as a ${size}x${size} PNG"
+    [[ "$(identify -format '%m %w %h %[channels]' "$file" 2>/dev/null)" == "PNG $size $size srgba" ]] ||
+      fail "$icon at $size px does not decode as a ${size}x${size} RGBA PNG"
+    read -r corner covered < <(convert "$file" -format '%[fx:p{0,0}.a] %[fx:mean.a>0.2&&mean.a<0.9]' info:)
+    [[ "$corner" == 0 && "$covered" == 1 ]] ||
+      fail "$icon at $size px: corner coverage $corner, fairly covered: $covered"
   done
 done
 # A die is no card: the two pictures differ.
