@@ -8,6 +8,8 @@
 #                            PREFIX/games; each install takes the prefix given
 #                            to it, or /usr/local, never one given before
 #   make uninstall           removes what the last make install put there
+#   make deb                 the Debian package, checked by lintian:
+#                            build-deb/casino-varkon_VERSION_ARCH.deb
 #   make bench               the platform's figures beside their goals (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
@@ -21,7 +23,7 @@ PROGRAM_DIR ?= games
 PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DVARKON_PROGRAM_DIR=$(PROGRAM_DIR)
 
-.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
+.PHONY: all deps deps-test deps-bench deps-deb build play test test-sanitize fuzz install uninstall deb bench clean
 
 all: build
 
@@ -34,6 +36,9 @@ deps-test:
 deps-bench:
 	tools/install-deps.sh --bench
 
+deps-deb:
+	tools/install-deps.sh --deb
+
 build: deps
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
@@ -44,7 +49,8 @@ play: deps
 	cmake --build build -j$(JOBS) --target casino-varkon
 	build/launcher/casino-varkon $(GAME)
 
-test: deps-test
+# The suite builds and checks the Debian package too (CTest label deb).
+test: deps-test deps-deb
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON -DVARKON_WERROR=ON
 	cmake --build build -j$(JOBS)
 	cd build && ctest --output-on-failure -j$(JOBS)
@@ -66,6 +72,11 @@ install: build
 uninstall:
 	tools/uninstall.sh build/install_manifest.txt
 
+# Built from a copy of the tree in build-deb/, where the packages stay.
+deb: deps deps-deb
+	JOBS=$(JOBS) tools/build-deb.sh build-deb
+	lintian --pedantic --fail-on error,warning build-deb/casino-varkon_*.changes
+
 # Times and processor shares under Xvfb: run by hand on a quiet machine.
 bench: deps-bench
 	cmake -S . -B build $(PLAY_CONFIG)
@@ -73,4 +84,4 @@ bench: deps-bench
 	tools/bench.sh build
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-deb
