@@ -41,9 +41,12 @@ done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff "$work/expected" "$work/actual" >"$work/diff" || fail "installed files differ: $(cat "$work/diff")"
 
-# Nothing installed holds the paths of the tree it was built from.
-grep -rlF -e "$build_dir" -e "$source_dir" "$prefix" >"$work/paths" &&
-  fail "installed files hold the build's paths: $(cat "$work/paths")"
+# Nothing installed holds the paths of the tree it was built from (but the
+# sanitizers' programs name their sources in their reports).
+if [[ "${VARKON_SANITIZED:-OFF}" == OFF ]]; then
+  grep -rlF -e "$build_dir" -e "$source_dir" "$prefix" >"$work/paths" &&
+    fail "installed files hold the build's paths: $(cat "$work/paths")"
+fi
 
 for program in casino-varkon "${built[@]}"; do
   readelf -S "$prefix/games/$program" | grep -q '\.symtab' && fail "$program is not stripped"
