@@ -137,9 +137,12 @@ autopkgtest)
     echo "SKIP: casino-varkon is installed on this machine; the autopkgtest would replace it"
     exit 77
   fi
-  "${sudo[@]}" autopkgtest "$deb" "$tree" -- null >"$work/autopkgtest.log" 2>&1
+  # apt waits for another apt on this machine instead of failing at once.
+  echo 'DPkg::Lock::Timeout "600";' >"$work/apt.conf"
+  "${sudo[@]}" env APT_CONFIG="$work/apt.conf" autopkgtest "$deb" "$tree" -- null >"$work/autopkgtest.log" 2>&1
   status=$?
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y casino-varkon >"$work/purge.log" 2>&1 ||
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y casino-varkon \
+    >"$work/purge.log" 2>&1 ||
     fail "the package could not be purged: $(tail -5 "$work/purge.log")"
   [[ $status == 0 ]] || fail "autopkgtest: status $status: $(tail -40 "$work/autopkgtest.log")"
   grep -qE '^replay +PASS' "$work/autopkgtest.log" || fail "the autopkgtest's replay did not pass"

@@ -30,7 +30,7 @@ player=nobody
 
 # Installed as a player installs a downloaded package.
 (cd "$(dirname "$deb")" && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y "./$(basename "$deb")") >"$work/install.log" 2>&1 ||
+  apt-get -o DPkg::Lock::Timeout=600 install -y "./$(basename "$deb")") >"$work/install.log" 2>&1 ||
   { tail -20 "$work/install.log"; echo "FAIL: apt-get install ./$(basename "$deb")"; exit 1; }
 dpkg-query -L casino-varkon | grep -v '^/\.$' >"$work/files"
 echo "installed: $(wc -l <"$work/files") files and directories"
@@ -64,7 +64,8 @@ echo "played as $player from $start: the menu and the first game; the play direc
 
 # Purged: the package is gone from dpkg's list, and so is every file of it,
 # and every directory of it that no other package holds.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y casino-varkon >"$work/purge.log" 2>&1 ||
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y casino-varkon \
+  >"$work/purge.log" 2>&1 ||
   fail "apt-get purge: $(tail -5 "$work/purge.log")"
 dpkg-query -W casino-varkon >/dev/null 2>&1 && fail "dpkg still knows casino-varkon: $(dpkg -l casino-varkon | tail -1)"
 while IFS= read -r path; do
