@@ -73,7 +73,7 @@ uninstall:
 	tools/uninstall.sh build/install_manifest.txt
 
 # Built from a copy of the tree in build-deb/, where the packages stay.
-deb: deps deps-deb
+deb: deps-deb
 	JOBS=$(JOBS) tools/build-deb.sh build-deb
 	lintian --pedantic --fail-on error,warning build-deb/casino-varkon_*.changes
 

@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages needed to build and play Casino Varkon
 # (and, with --test, to run the whole test suite; with --bench, that and the
 # benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer;
-# with --deb, to build, check and test the Debian package). Only missing packages are
-# installed; nothing is done when everything is there already.
+# with --deb, to build, check and test the Debian package). Only missing
+# packages are installed; nothing is done when everything is there already.
 set -euo pipefail
 
 # To build and play.
