@@ -7,8 +7,8 @@
 #     file of it or of its debug symbols holds a path of the trees it was
 #     built from; its version is the project's.
 #   deb_test.sh reproducible OUT_DIR SOURCE_DIR
-#     a second build from another directory, at another time zone and
-#     locale, gives the same packages, byte for byte (diffoscope shows any
+#     a second build from another directory, with another time zone, locale
+#     and umask, gives the same packages, byte for byte (diffoscope shows any
 #     difference when it is installed).
 #   deb_test.sh autopkgtest OUT_DIR
 #     the package's autopkgtest passes on this machine (autopkgtest -- null
@@ -94,10 +94,11 @@ reproducible)
   source_dir=$(realpath "${3:?SOURCE_DIR}")
   out=$(realpath "$out")
   [[ -n "$(packages "$out")" ]] || { echo "FAIL: no package in $out (deb.package builds it)"; exit 1; }
-  # Another directory, of another length, another time zone and locale.
+  # Another directory, of another length, another time zone, locale and
+  # umask.
   again="$work/another/directory/for/the/second/build"
   mkdir -p "$again"
-  build "$again" "$source_dir" TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=fi_FI.UTF-8
+  (umask 0002 && build "$again" "$source_dir" TZ=Pacific/Kiritimati LC_ALL=C.UTF-8) || exit 1
   for package in $(packages "$out"); do
     name=$(basename "$package")
     if ! cmp -s "$package" "$again/$name"; then
