@@ -4,19 +4,26 @@
 #   make test                the whole suite (Xvfb included), tests built in
 #   make test-sanitize       the suite built with the address and UB sanitizers
 #   make fuzz [FUZZ_SECONDS=60]  the parsers' fuzz targets under libFuzzer (clang)
-#   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
-#   make uninstall [PREFIX=...]  removes what make install put there
+#   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin] [DESTDIR=...]   programs in
+#                            PREFIX/games; each install takes the prefix given
+#                            to it, or /usr/local, never one given before
+#   make uninstall           removes what the last make install put there
+#   make deb                 the Debian package, checked by lintian:
+#                            build-deb/casino-varkon_VERSION_ARCH.deb
 #   make bench               the platform's figures beside their goals (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD_TYPE ?= RelWithDebInfo
-# Only what playing needs: no tests, no GoogleTest.
+PREFIX ?= /usr/local
+PROGRAM_DIR ?= games
+# Only what playing needs: no tests, no GoogleTest. The prefix and the
+# programs' directory are given every time, so that CMake's cache never keeps
+# one from an earlier command.
 PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
-              $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
-              $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
+              -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DVARKON_PROGRAM_DIR=$(PROGRAM_DIR)
 
-.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
+.PHONY: all deps deps-test deps-bench deps-deb build play test test-sanitize fuzz install uninstall deb bench clean
 
 all: build
 
@@ -29,6 +36,9 @@ deps-test:
 deps-bench:
 	tools/install-deps.sh --bench
 
+deps-deb:
+	tools/install-deps.sh --deb
+
 build: deps
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
@@ -39,7 +49,8 @@ play: deps
 	cmake --build build -j$(JOBS) --target casino-varkon
 	build/launcher/casino-varkon $(GAME)
 
-test: deps-test
+# The suite builds and checks the Debian package too (CTest label deb).
+test: deps-test deps-deb
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON -DVARKON_WERROR=ON
 	cmake --build build -j$(JOBS)
 	cd build && ctest --output-on-failure -j$(JOBS)
@@ -54,11 +65,17 @@ fuzz:
 	tools/install-deps.sh --fuzz
 	tests/fuzz/run.sh $(or $(FUZZ_SECONDS),60)
 
+# DESTDIR, as make's variable or from the environment, puts the files under it.
 install: build
-	cmake --install build --strip $(if $(PREFIX),--prefix $(PREFIX))
+	DESTDIR="$(DESTDIR)" cmake --install build --strip
 
 uninstall:
 	tools/uninstall.sh build/install_manifest.txt
+
+# Built from a copy of the tree in build-deb/, where the packages stay.
+deb: deps-deb
+	JOBS=$(JOBS) tools/build-deb.sh build-deb
+	lintian --pedantic --fail-on error,warning build-deb/casino-varkon_*.changes
 
 # Times and processor shares under Xvfb: run by hand on a quiet machine.
 bench: deps-bench
@@ -67,4 +84,4 @@ bench: deps-bench
 	tools/bench.sh build
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-deb

@@ -6,14 +6,11 @@
 #include "platform/xdg.h"
 #include "shell/instructions_file.h"
 
-#ifndef VARKON_INSTALLED_DATA_DIR
-#define VARKON_INSTALLED_DATA_DIR ""
-#endif
-#ifndef VARKON_BUILD_DATA_DIR
-#define VARKON_BUILD_DATA_DIR ""
-#endif
 #ifndef VARKON_DATA_FROM_PROGRAM
 #define VARKON_DATA_FROM_PROGRAM "../share/games/casino-varkon"
+#endif
+#ifndef VARKON_BUILD_DATA_FROM_PROGRAM
+#define VARKON_BUILD_DATA_FROM_PROGRAM "../data"
 #endif
 
 namespace launcher {
@@ -28,12 +25,13 @@ std::vector<fs::path> dataDirectories() {
   std::vector<fs::path> dirs;
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) dirs.push_back((program.parent_path() / VARKON_DATA_FROM_PROGRAM).lexically_normal());
-  // A program in the build tree takes the build's file before an older
-  // installed one; an installed program has found its own beside it first.
-  for (const char* dir : {VARKON_BUILD_DATA_DIR, VARKON_INSTALLED_DATA_DIR}) {
-    if (dir[0] != '\0') dirs.emplace_back(dir);
-  }
+  if (error) return dirs;
+  // Both from where the program is, never from where it was built or meant
+  // to be installed: an installed copy finds its own data beside it, a
+  // program in a build tree the build's, wherever either is moved, and the
+  // program holds no path of the machine it was built on.
+  for (const char* relative : {VARKON_DATA_FROM_PROGRAM, VARKON_BUILD_DATA_FROM_PROGRAM})
+    dirs.push_back((program.parent_path() / relative).lexically_normal());
   return dirs;
 }
 

@@ -12,9 +12,10 @@ namespace launcher {
 // XDG_DATA_HOME is ignored); empty when there is no home.
 std::filesystem::path playDirectory();
 
-// Where the installed instructions file may be, in order: the data directory
-// beside the program (PREFIX/share/games/casino-varkon for PREFIX/games/x),
-// the build tree's data directory, and the one it was built to install in.
+// Where the instructions file may be, in order, both found from the program's
+// own place: the installed data directory beside it
+// (PREFIX/share/games/casino-varkon for PREFIX/games/x), then the build
+// tree's data directory (build/data for build/launcher/x).
 std::vector<std::filesystem::path> dataDirectories();
 
 // Makes the play directory (and its parents) and copies ohjeet.txt into it

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build and play Casino Varkon
 # (and, with --test, to run the whole test suite; with --bench, that and the
-# benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer). Only missing packages are
-# installed; nothing is done when everything is there already.
+# benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer;
+# with --deb, to build, check and test the Debian package). Only missing
+# packages are installed; nothing is done when everything is there already.
 set -euo pipefail
 
 # To build and play.
@@ -21,14 +22,21 @@ bench_packages=(libxdamage-dev dosbox)
 
 fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 
+# The Debian package: its build (the rest of its Build-Depends are the
+# packages to build and play), lintian, the autopkgtest runner, and
+# diffoscope to show how two builds differ.
+deb_packages=(dpkg-dev debhelper lintian autopkgtest diffoscope-minimal)
+
 if [[ "${1:-}" == "--test" ]]; then
   packages+=("${test_packages[@]}")
 elif [[ "${1:-}" == "--bench" ]]; then
   packages+=("${test_packages[@]}" "${bench_packages[@]}")
 elif [[ "${1:-}" == "--fuzz" ]]; then
   packages+=("${fuzz_packages[@]}")
+elif [[ "${1:-}" == "--deb" ]]; then
+  packages+=("${deb_packages[@]}")
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--test | --bench | --fuzz]" >&2
+  echo "usage: $0 [--test | --bench | --fuzz | --deb]" >&2
   exit 2
 fi
 

@@ -1,8 +1,8 @@
 // Draws the collection's icons when the project is built, with the games' own
 // drawing: a die as the dice games draw it, a card face as the card games draw
 // it, and the two together for the collection. Each is shown as the screen
-// shows it (a pixel of the 640x350 frame is 480/350 times taller than wide),
-// centred on the collection's blue, and written as hicolor PNGs of every size
+// shows it (a pixel of the 640x350 frame is 480/350 times taller than wide)
+// on a transparent ground, and written as hicolor PNGs of every size (RGBA)
 // and as the window icons of the programs.
 //   make_icons OUTPUT_DIR WINDOW_ICONS.cpp
 #include <algorithm>
@@ -25,7 +25,6 @@ namespace {
 constexpr std::array<int, 6> kSizes = {16, 32, 48, 64, 128, 256};
 constexpr int kWindowIconSize = 64;
 constexpr double kPixelAspect = 480.0 / 350.0;
-constexpr int kCollectionBlue = 1;  // the colour the collection's screens stand on
 
 // Colours with coverage, premultiplied, so pictures can be scaled and laid
 // over each other.
@@ -114,9 +113,9 @@ struct Part {
   double left, top, width;
 };
 
-Picture icon(const std::vector<Part>& parts, int size, std::uint32_t background) {
+// The parts laid over each other, the later on top, on nothing.
+Picture icon(const std::vector<Part>& parts, int size) {
   Picture out(size, size);
-  for (Pixel& p : out.pixels) p = opaque(background);
   for (const Part& part : parts) {
     const int w = std::max(1, static_cast<int>(std::lround(part.width * size)));
     const int h = std::max(1, static_cast<int>(std::lround(w * kPixelAspect * part.picture->height /
@@ -129,8 +128,12 @@ Picture icon(const std::vector<Part>& parts, int size, std::uint32_t background)
         if (x0 + x < 0 || x0 + x >= size || y0 + y < 0 || y0 + y >= size) continue;
         const Pixel& p = piece.at(x, y);
         Pixel& q = out.at(x0 + x, y0 + y);
-        q = {p.r * p.a + q.r * (1 - p.a), p.g * p.a + q.g * (1 - p.a), p.b * p.a + q.b * (1 - p.a),
-             1.0};
+        // p over q, the colours weighed by their coverage.
+        const double under = q.a * (1 - p.a);
+        const double a = p.a + under;
+        if (a <= 0) continue;
+        q = {(p.r * p.a + q.r * under) / a, (p.g * p.a + q.g * under) / a,
+             (p.b * p.a + q.b * under) / a, a};
       }
     }
   }
@@ -142,11 +145,11 @@ std::uint8_t channel(double value) {
 }
 
 bool writePng(const std::filesystem::path& file, const Picture& picture) {
-  std::vector<std::uint8_t> rgb;
+  std::vector<std::uint8_t> rgba;
   for (const Pixel& p : picture.pixels)
-    rgb.insert(rgb.end(), {channel(p.r), channel(p.g), channel(p.b)});
+    rgba.insert(rgba.end(), {channel(p.r), channel(p.g), channel(p.b), channel(p.a * 255)});
   const std::vector<std::uint8_t> png =
-      platform::replay::encodePng(picture.width, picture.height, rgb);
+      platform::replay::encodePngRgba(picture.width, picture.height, rgba);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -183,7 +186,6 @@ int main(int argc, char** argv) {
   const Picture card = cut(cardScreen, 0, 0, cards::kFaceWidth * platform::Screen::kCellWidth,
                            cards::kFaceHeight * platform::Screen::kCellHeight, -1);
 
-  const std::uint32_t blue = platform::egaRgb(platform::kDefaultPalette[kCollectionBlue]);
   const std::vector<IconKind> kinds = {
       {"casino-varkon-dice", "Die", {{&die, 0.09, 0.07, 0.82}}},
       {"casino-varkon-cards", "Card", {{&card, 0.31, 0.04, 0.38}}},
@@ -200,18 +202,18 @@ int main(int argc, char** argv) {
     for (int size : kSizes) {
       const std::string dir = std::to_string(size) + "x" + std::to_string(size);
       if (!writePng(outputDir / "hicolor" / dir / "apps" / (std::string(kind.name) + ".png"),
-                    icon(kind.parts, size, blue))) {
+                    icon(kind.parts, size))) {
         std::fprintf(stderr, "make_icons: cannot write the %s icons\n", kind.name);
         return 1;
       }
     }
-    const Picture window = icon(kind.parts, kWindowIconSize, blue);
+    const Picture window = icon(kind.parts, kWindowIconSize);
     source << "    case ProgramIcon::" << kind.programIcon << ":\n      return {";
     for (std::size_t i = 0; i < window.pixels.size(); ++i) {
       const Pixel& p = window.pixels[i];
       char text[16];
-      std::snprintf(text, sizeof text, "0xFF%02X%02X%02Xu,", channel(p.r), channel(p.g),
-                    channel(p.b));
+      std::snprintf(text, sizeof text, "0x%02X%02X%02X%02Xu,", channel(p.a * 255), channel(p.r),
+                    channel(p.g), channel(p.b));
       source << (i % 8 == 0 ? "\n          " : " ") << text;
     }
     source << "};\n";

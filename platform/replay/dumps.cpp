@@ -119,27 +119,42 @@ CellReading readCell(const Screen& screen, int row, int col) {
 
 char hexDigit(int value) { return "0123456789ABCDEF"[value & 0xF]; }
 
-}  // namespace
+// PNG's colour types of 8-bit channels.
+enum class PngColour : std::uint8_t { Rgb = 2, Rgba = 6 };
 
-std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+std::vector<std::uint8_t> encodeImage(int width, int height, PngColour colour,
+                                      const std::vector<std::uint8_t>& pixels) {
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
   putBigEndian(header, static_cast<std::uint32_t>(width));
   putBigEndian(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+  // 8 bits a channel, the colour type, deflate, no filter, no interlace.
+  header.insert(header.end(), {8, static_cast<std::uint8_t>(colour), 0, 0, 0});
   putChunk(out, "IHDR", header);
   std::vector<std::uint8_t> raw;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  const std::size_t rowBytes =
+      static_cast<std::size_t>(width) * (colour == PngColour::Rgba ? 4 : 3);
   raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // filter: none
     const auto begin =
-        rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
+        pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
     raw.insert(raw.end(), begin, begin + static_cast<std::ptrdiff_t>(rowBytes));
   }
   putChunk(out, "IDAT", zlibStored(raw));
   putChunk(out, "IEND", {});
   return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+  return encodeImage(width, height, PngColour::Rgb, rgb);
+}
+
+std::vector<std::uint8_t> encodePngRgba(int width, int height,
+                                        const std::vector<std::uint8_t>& rgba) {
+  return encodeImage(width, height, PngColour::Rgba, rgba);
 }
 
 std::vector<std::uint8_t> screenPng(const Screen& screen) {

@@ -13,6 +13,10 @@ namespace platform::replay {
 
 // A PNG of 8-bit RGB pixels (3 bytes each, rows from the top).
 std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
+// A PNG of 8-bit RGBA pixels (4 bytes each, the colour not premultiplied by
+// the coverage that follows it; rows from the top).
+std::vector<std::uint8_t> encodePngRgba(int width, int height,
+                                        const std::vector<std::uint8_t>& rgba);
 // The 640x350 frame in its displayed colours (blinking text shown).
 std::vector<std::uint8_t> screenPng(const Screen& screen);
 

@@ -14,7 +14,7 @@ games=("$@")  # the build's list of games
 case_name=install
 # shellcheck source=SCRIPTDIR/../e2e/xlib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/xlib.sh"
-need_tools desktop-file-validate appstreamcli man identify readelf
+need_tools desktop-file-validate appstreamcli man identify convert readelf
 make_work varkon-install
 prefix="$work/prefix"
 
@@ -43,6 +43,13 @@ done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 diff "$work/expected" "$work/actual" >"$work/diff" || fail "installed files differ: $(cat "$work/diff")"
 
+# Nothing installed holds the paths of the tree it was built from (but the
+# sanitizers' programs name their sources in their reports).
+if [[ "${VARKON_SANITIZED:-OFF}" == OFF ]]; then
+  grep -rlF -e "$build_dir" -e "$source_dir" "$prefix" >"$work/paths" &&
+    fail "installed files hold the build's paths: $(cat "$work/paths")"
+fi
+
 for program in games/casino-varkon "${built[@]/#/games/}" "${libdir:-lib}/casino-varkon/casino-varkon-window.so"; do
   readelf -S "$prefix/$program" | grep -q '\.symtab' && fail "$program is not stripped"
 done
@@ -69,12 +76,16 @@ for game in "${built[@]}"; do
   [[ -f "$prefix/share/icons/hicolor/64x64/apps/$icon.png" ]] || fail "$game.desktop: no icon $icon"
 done
 
-# The icons decode at their sizes.
+# The icons decode at their sizes, with the picture on a transparent ground:
+# the corner shows through, a fair part of the square is covered.
 for size in 16 32 48 64 128 256; do
   for icon in casino-varkon casino-varkon-dice casino-varkon-cards; do
     file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
-    [[ "$(identify -format '%m %w %h' "$file" 2>/dev/null)" == "PNG $size $size" ]] ||
-      fail "$icon at $size px does not decode as a ${size}x${size} PNG"
+    [[ "$(identify -format '%m %w %h %[channels]' "$file" 2>/dev/null)" == "PNG $size $size srgba" ]] ||
+      fail "$icon at $size px does not decode as a ${size}x${size} RGBA PNG"
+    read -r corner covered < <(convert "$file" -format '%[fx:p{0,0}.a] %[fx:mean.a>0.2&&mean.a<0.9]' info:)
+    [[ "$corner" == 0 && "$covered" == 1 ]] ||
+      fail "$icon at $size px: corner coverage $corner, fairly covered: $covered"
   done
 done
 # A die is no card: the two pictures differ.
@@ -108,6 +119,17 @@ mkdir -p "$work/elsewhere"
   --replay "$work/empty.txt") >/dev/null 2>"$work/run.err" || fail "installed casino-varkon tarno1: $(cat "$work/run.err")"
 cmp -s "$prefix/share/games/casino-varkon/ohjeet.txt" "$work/home/.local/share/casino-varkon/ohjeet.txt" ||
   fail "the installed launcher did not copy the installed ohjeet.txt"
+
+# make install takes the prefix given to that command or /usr/local, never
+# one CMake's cache kept from before, and installs under DESTDIR.
+make -n -C "$source_dir" install >"$work/make-default" 2>/dev/null
+make -n -C "$source_dir" install PREFIX=/opt/varkon DESTDIR="$work/dest" >"$work/make-given" 2>/dev/null
+grep -q -- "-DCMAKE_INSTALL_PREFIX=/usr/local -DVARKON_PROGRAM_DIR=games" "$work/make-default" ||
+  fail "make install does not configure the default prefix: $(grep -- '-S ' "$work/make-default")"
+grep -q -- "-DCMAKE_INSTALL_PREFIX=/opt/varkon " "$work/make-given" ||
+  fail "make install PREFIX=/opt/varkon does not configure that prefix"
+grep -qxF "DESTDIR=\"$work/dest\" cmake --install build --strip" "$work/make-given" ||
+  fail "make install DESTDIR=... does not install under it: $(grep -- '--install' "$work/make-given")"
 
 # Uninstall: nothing is left under the prefix.
 "$source_dir/tools/uninstall.sh" "$build_dir/install_manifest.txt" >"$work/uninstall.log" 2>&1 ||

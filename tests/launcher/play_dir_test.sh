@@ -52,6 +52,22 @@ for file in tarenk1.lst rek.lst tarenk2.lst ohjeet.txt; do
   cmp -s "$work/home/$file" "$dir/$file" || fail "second start: $file was changed"
 done
 
+# The data is found from the program's own place alone: a copy of the
+# launcher in an installed layout takes the data installed beside it, one in
+# a build tree's layout the build's, wherever the tree is.
+for layout in "games share/games/casino-varkon" "launcher data"; do
+  read -r program_dir data_dir <<<"$layout"
+  moved="$work/moved-${program_dir}"
+  mkdir -p "$moved/$program_dir" "$moved/$data_dir"
+  cp "$launcher" "$moved/$program_dir/casino-varkon"
+  printf 'MOVED %s\r\n' "$data_dir" >"$moved/$data_dir/ohjeet.txt"
+  (cd "$work/start" && env -u XDG_DATA_HOME HOME="$work/home" XDG_DATA_HOME="$moved/play" \
+    "$moved/$program_dir/casino-varkon" --replay "$work/empty.txt") >"$work/out" 2>"$work/err" ||
+    fail "moved to $program_dir/: status $? ($(cat "$work/err"))"
+  cmp -s "$moved/$data_dir/ohjeet.txt" "$moved/play/casino-varkon/ohjeet.txt" ||
+    fail "moved to $program_dir/: the ohjeet.txt in $data_dir/ beside it was not copied"
+done
+
 # A relative XDG_DATA_HOME is ignored, as is an empty one.
 for value in relative/dir ""; do
   rm -rf "$work/home/.local"

@@ -540,7 +540,8 @@ TEST(ReplayExit, StatusByHowTheProgramAndTheScriptEnd) {
 // and the zlib stream of stored blocks with its Adler-32.
 struct Decoded {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
+  int channels = 3;  // 3 RGB, 4 RGBA
+  std::vector<std::uint8_t> rgb;  // `channels` bytes a pixel
 };
 
 std::uint32_t bigEndian(const std::string& s, std::size_t at) {
@@ -572,7 +573,11 @@ bool decodeStoredPng(const std::string& png, Decoded& out) {
     if (type == "IHDR") {
       out.width = static_cast<int>(bigEndian(data, 0));
       out.height = static_cast<int>(bigEndian(data, 4));
-      if (data.substr(8) != std::string("\x08\x02\x00\x00\x00", 5)) return false;
+      if (data.substr(8) == std::string("\x08\x06\x00\x00\x00", 5)) {
+        out.channels = 4;
+      } else if (data.substr(8) != std::string("\x08\x02\x00\x00\x00", 5)) {
+        return false;
+      }
     } else if (type == "IDAT") {
       idat += data;
     } else if (type == "IEND") {
@@ -601,7 +606,8 @@ bool decodeStoredPng(const std::string& png, Decoded& out) {
     b = (b + a) % 65521;
   }
   if (bigEndian(idat, p) != ((b << 16) | a) || p + 4 != idat.size()) return false;
-  const std::size_t stride = static_cast<std::size_t>(out.width) * 3 + 1;
+  const std::size_t stride =
+      static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.channels) + 1;
   if (raw.size() != stride * static_cast<std::size_t>(out.height)) return false;
   for (int y = 0; y < out.height; ++y) {
     if (raw[stride * static_cast<std::size_t>(y)] != 0) return false;  // filter none
@@ -647,6 +653,35 @@ TEST(ReplayOutput, ShotIsAPngOfTheFrameInItsColours) {
     const std::string info = readBytes(dir / "info.txt");
     EXPECT_EQ(info.substr(0, 7), "640 350");
     EXPECT_NE(info.find("170,85,0"), std::string::npos) << info;  // colour 6 is brown
+  }
+}
+
+// The icons' PNGs keep each pixel's coverage beside its colour.
+TEST(ReplayOutput, RgbaPngKeepsTheCoverageOfEachPixel) {
+  // 3 x 2: opaque red, half-covered green, nothing; a blue of each coverage.
+  const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0,   0,   0, 0,
+                                          0,   0, 255, 1, 0, 0, 255, 127, 0, 0, 255, 254};
+  const std::vector<std::uint8_t> png = platform::replay::encodePngRgba(3, 2, rgba);
+  Decoded image;
+  ASSERT_TRUE(decodeStoredPng(std::string(png.begin(), png.end()), image));
+  EXPECT_EQ(image.width, 3);
+  EXPECT_EQ(image.height, 2);
+  EXPECT_EQ(image.channels, 4);
+  EXPECT_EQ(image.rgb, rgba);
+  if (std::system("command -v convert >/dev/null 2>&1") == 0) {
+    TempDir dir;
+    {
+      std::ofstream out(dir / "rgba.png", std::ios::binary);
+      out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    const std::string command = "convert '" + (dir / "rgba.png") +
+                                "' -format '%[channels] %[pixel:p{1,0}] %[pixel:p{2,0}]' info: > '" +
+                                (dir / "info.txt") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(dir / "info.txt");
+    const std::string info = readBytes(dir / "info.txt");
+    EXPECT_EQ(info.substr(0, 5), "srgba") << info;
+    EXPECT_NE(info.find("srgba(0,255,0,0.50"), std::string::npos) << info;
+    EXPECT_NE(info.find("srgba(0,0,0,0)"), std::string::npos) << info;
   }
 }
 
