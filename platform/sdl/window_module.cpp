@@ -2,11 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/sdl/window_entry.h"
 
@@ -16,11 +16,8 @@
 #ifndef VARKON_WINDOW_MODULE_FROM_PROGRAM
 #define VARKON_WINDOW_MODULE_FROM_PROGRAM ""
 #endif
-#ifndef VARKON_BUILD_DIR
-#define VARKON_BUILD_DIR ""
-#endif
-#ifndef VARKON_BUILT_WINDOW_MODULE
-#define VARKON_BUILT_WINDOW_MODULE ""
+#ifndef VARKON_WINDOW_MODULE_IN_BUILD
+#define VARKON_WINDOW_MODULE_IN_BUILD ""
 #endif
 
 namespace platform {
@@ -32,25 +29,17 @@ bool isFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-// Whether `path` lies inside `dir` (both absolute and without "..").
-bool inside(const std::filesystem::path& path, const std::filesystem::path& dir) {
-  const auto [end, ignored] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
-  return !dir.empty() && end == dir.end();
-}
-
 }  // namespace
 
-std::string findWindowModule(const std::string& executable, const std::string& fromProgram,
-                             const std::string& buildDir, const std::string& builtModule) {
+std::string findWindowModule(const std::string& executable,
+                             const std::vector<std::string>& fromProgram) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::weakly_canonical(executable, error);
-  if (!error && !fromProgram.empty()) {
-    const std::filesystem::path installed = program.parent_path() / fromProgram;
-    if (isFile(installed)) return installed.lexically_normal().string();
-  }
-  if (!buildDir.empty() && !builtModule.empty()) {
-    const std::filesystem::path build = std::filesystem::weakly_canonical(buildDir, error);
-    if (!error && inside(program, build) && isFile(builtModule)) return builtModule;
+  if (error) return {};
+  for (const std::string& relative : fromProgram) {
+    if (relative.empty()) continue;
+    const std::filesystem::path candidate = program.parent_path() / relative;
+    if (isFile(candidate)) return candidate.lexically_normal().string();
   }
   return {};
 }
@@ -58,8 +47,12 @@ std::string findWindowModule(const std::string& executable, const std::string& f
 int runSdlWindowModule(const ProgramInfo& info, const std::function<void(Machine&)>& game,
                        const WindowRequest& request) {
   const std::string name(info.name);
-  const std::string module = findWindowModule("/proc/self/exe", VARKON_WINDOW_MODULE_FROM_PROGRAM,
-                                               VARKON_BUILD_DIR, VARKON_BUILT_WINDOW_MODULE);
+  // An installed program finds it beside itself, one of the build's in the
+  // build's platform directory, one or two levels up: no path of the build
+  // is built in.
+  const std::string inBuild = VARKON_WINDOW_MODULE_IN_BUILD;
+  const std::string module = findWindowModule(
+      "/proc/self/exe", {VARKON_WINDOW_MODULE_FROM_PROGRAM, "../" + inBuild, "../../" + inBuild});
   if (module.empty()) {
     std::fprintf(stderr, "%s: cannot open a window: the window module %s is not installed\n",
                  name.c_str(),

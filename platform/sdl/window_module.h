@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/program.h"
 #include "platform/window.h"
@@ -18,10 +19,9 @@ namespace platform {
 int runSdlWindowModule(const ProgramInfo& info, const std::function<void(Machine&)>& game,
                        const WindowRequest& request);
 
-// Where the module is looked for, first found first: beside the installed
-// programs (`fromProgram`, relative to the directory of `executable`), then,
-// for a program of the build tree, the build's own.
-std::string findWindowModule(const std::string& executable, const std::string& fromProgram,
-                             const std::string& buildDir, const std::string& builtModule);
+// The first of the places, each relative to the directory of `executable`,
+// that holds the module; "" when none does.
+std::string findWindowModule(const std::string& executable,
+                             const std::vector<std::string>& fromProgram);
 
 }  // namespace platform

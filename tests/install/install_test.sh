@@ -23,9 +23,8 @@ cmake --install "$build_dir" --strip --prefix "$prefix" >"$work/install.log" 2>&
 
 # The file list: every built program and what belongs to it, nothing else.
 built=("${games[@]}")
-libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 expected=(games/casino-varkon share/games/casino-varkon/ohjeet.txt share/man/man6/casino-varkon.6
-          "${libdir:-lib}/casino-varkon/casino-varkon-window.so"
+          lib/casino-varkon/casino-varkon-window.so
           share/doc/casino-varkon/README.md share/doc/casino-varkon/LICENSE
           share/doc/casino-varkon/behaviour.md
           share/metainfo/io.github.casinovarkon.CasinoVarkon.metainfo.xml
@@ -50,7 +49,7 @@ if [[ "${VARKON_SANITIZED:-OFF}" == OFF ]]; then
     fail "installed files hold the build's paths: $(cat "$work/paths")"
 fi
 
-for program in games/casino-varkon "${built[@]/#/games/}" "${libdir:-lib}/casino-varkon/casino-varkon-window.so"; do
+for program in games/casino-varkon "${built[@]/#/games/}" lib/casino-varkon/casino-varkon-window.so; do
   readelf -S "$prefix/$program" | grep -q '\.symtab' && fail "$program is not stripped"
 done
 # The programs load no window library until a window opens; the installed
