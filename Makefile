@@ -7,6 +7,7 @@
 #   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
 #   make uninstall [PREFIX=...]  removes what make install put there
 #   make bench               the platform's figures beside their goals (by hand)
+#   make odds                docs/odds.md, every bet's exact odds from the games' rules
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -16,7 +17,7 @@ PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
               $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
+.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench odds clean
 
 all: build
 
@@ -64,6 +65,14 @@ bench: deps-bench
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
 	tools/bench.sh build
+
+# The odds sheet and the counts of tarno3's games it gives (ten million a
+# type of opponent: a minute or two on eight cores).
+odds: deps
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS) --target odds
+	build/tools/odds/odds --write-duel-counts tools/odds/duel_counts.txt >docs/odds.md.new
+	mv docs/odds.md.new docs/odds.md
 
 clean:
 	rm -rf build build-sanitize
