@@ -8,6 +8,7 @@
 #   make uninstall [PREFIX=...]  removes what make install put there
 #   make bench               the platform's figures beside their goals (by hand)
 #   make odds                docs/odds.md, every bet's exact odds from the games' rules
+#   make odds-check [TURNS=1000000]  the bets played through the games' own programs
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -17,7 +18,7 @@ PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
               $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench odds clean
+.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench odds odds-check clean
 
 all: build
 
@@ -73,6 +74,13 @@ odds: deps
 	cmake --build build -j$(JOBS) --target odds
 	build/tools/odds/odds --write-duel-counts tools/odds/duel_counts.txt >docs/odds.md.new
 	mv docs/odds.md.new docs/odds.md
+
+# Every bet a script can play, TURNS turns (rounds) each through the games'
+# own programs on all cores, beside its exact return; by hand.
+odds-check: deps
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS) --target odds-check tarno1 tarno2 tarno3 tumpa kivo instructions_file
+	build/tools/odds/odds-check --games build/games --ohjeet build/data/ohjeet.txt $(if $(TURNS),--turns $(TURNS))
 
 clean:
 	rm -rf build build-sanitize

@@ -1,14 +1,14 @@
 #include "platform/replay/replay.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
-
-#include <unistd.h>
 
 #include "platform/replay/dumps.h"
 #include "platform/replay/replay_backend.h"

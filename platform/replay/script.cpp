@@ -401,7 +401,8 @@ ScriptCursor::ScriptCursor(std::vector<ScriptItem> items) : buffer_(std::move(it
 ScriptCursor::ScriptCursor(std::shared_ptr<const std::string> text)
     : text_(std::move(text)), parser_(std::in_place, *text_) {}
 
-ScriptCursor::ScriptCursor(ScriptPull pull) : parser_(std::in_place, std::move(pull)), stream_(true) {}
+ScriptCursor::ScriptCursor(ScriptPull pull)
+    : parser_(std::in_place, std::move(pull)), stream_(true) {}
 
 bool ScriptCursor::fill() {
   if (!parser_) return false;

@@ -254,7 +254,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& givenInfo,
     for (std::string* path : {&replay.scriptPath, &replay.shotPath, &replay.textPath,
                               &replay.colorsPath, &replay.soundPath}) {
       std::error_code ignored;
-      if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path, ignored).string();
+      if (!path->empty() && *path != "-")
+        *path = std::filesystem::absolute(*path, ignored).string();
     }
     const std::string refusal = start(operands, info);
     if (!refusal.empty()) {

@@ -21,7 +21,8 @@ TEST(ThrowDistribution, OneDiePatternTable) {
 }
 
 TEST(ThrowDistribution, EveryThrowOfTwoDiceCounts) {
-  EXPECT_EQ(throwChance(2, [](std::span<const int> d) { return d[0] + d[1] == 7; }), Fraction(1, 6));
+  EXPECT_EQ(throwChance(2, [](std::span<const int> d) { return d[0] + d[1] == 7; }),
+            Fraction(1, 6));
   EXPECT_EQ(throwChance(3, [](std::span<const int> d) { return d[0] == d[1] && d[1] == d[2]; }),
             Fraction(1, 36));
 }
@@ -29,7 +30,8 @@ TEST(ThrowDistribution, EveryThrowOfTwoDiceCounts) {
 TEST(Gamble, TheStrategiesOfAOneDieWin) {
   // A 6 pays 30; a gamble wins a third of the time and doubles the win; a
   // win above 100 is paid at once.
-  const Distribution wins = throwDistribution(1, [](std::span<const int> d) { return Money{d[0] == 6 ? 30 : 0}; });
+  const Distribution wins =
+      throwDistribution(1, [](std::span<const int> d) { return Money{d[0] == 6 ? 30 : 0}; });
   const Gamble gamble{Fraction(1, 3), 2, 100, 100};
   EXPECT_EQ(gamble.perGamble(), Fraction(2, 3));
   EXPECT_EQ(playedMean(wins, gamble, GambleStrategy::Collect), Fraction(5));

@@ -45,7 +45,9 @@ TEST(GameFigures, TumpaTheBestPlayPaysAtLeastEveryRule) {
     Fraction total;
     for (const Fraction& chance : f.belowChances[n]) total += chance;
     EXPECT_EQ(total, Fraction(1)) << "below " << f.below[n];
-    for (int s = 0; s < kStakes; ++s) EXPECT_GE(f.bestReturn[static_cast<std::size_t>(s)], f.belowReturn[n][static_cast<std::size_t>(s)]);
+    for (int s = 0; s < kStakes; ++s)
+      EXPECT_GE(f.bestReturn[static_cast<std::size_t>(s)],
+                f.belowReturn[n][static_cast<std::size_t>(s)]);
   }
   EXPECT_EQ(f.bestBelow[0], 16);  // about 82 % at stake 1
   EXPECT_EQ(f.doubleUp.perGamble(), Fraction(12, 13));

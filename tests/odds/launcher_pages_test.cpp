@@ -19,7 +19,8 @@ TEST(LauncherOddsPages, EveryGameHasItsReturnAndAPageThatFitsTheScreen) {
     EXPECT_EQ(odds.mainReturn.substr(0, 9), "palautus ") << odds.game;
     EXPECT_EQ(odds.mainReturn.substr(odds.mainReturn.size() - 2), " %") << odds.game;
     EXPECT_LE(odds.page.size(), 20u) << odds.game;
-    for (std::string_view line : odds.page) EXPECT_LE(line.size(), 76u) << odds.game << ": " << line;
+    for (std::string_view line : odds.page)
+      EXPECT_LE(line.size(), 76u) << odds.game << ": " << line;
   }
   EXPECT_EQ(games, (std::set<std::string>{"tarno1", "tarno2", "tarno3", "tumpa", "kivo"}));
 }

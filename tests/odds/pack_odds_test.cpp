@@ -19,7 +19,8 @@ TEST(HitChance, MatchesEveryDrawOfASmallPack) {
         ++draws;
         ++hits[static_cast<std::size_t>((a <= 2) + (b <= 2) + (c <= 2))];
       }
-  for (int h = 0; h <= 2; ++h) EXPECT_EQ(hitChance(6, 3, 2, h), Fraction(hits[static_cast<std::size_t>(h)], draws));
+  for (int h = 0; h <= 2; ++h)
+    EXPECT_EQ(hitChance(6, 3, 2, h), Fraction(hits[static_cast<std::size_t>(h)], draws));
   EXPECT_EQ(hitChance(52, 10, 1, 1), Fraction(10, 52));
 }
 
@@ -30,11 +31,15 @@ TwentyOneRules smallRules(Pack pack, int maxHand) {
   TwentyOneRules rules;
   rules.pack = pack;
   rules.maxHand = maxHand;
-  rules.total = [](std::span<const int> hand) { return std::accumulate(hand.begin(), hand.end(), 0); };
+  rules.total = [](std::span<const int> hand) {
+    return std::accumulate(hand.begin(), hand.end(), 0);
+  };
   rules.afterCard = [](int total, int) {
     return total > 6 ? AfterCard::Bust : total == 6 ? AfterCard::TurnOver : AfterCard::Ask;
   };
-  rules.dealerDraws = [maxHand](int player, int dealer, int cards) { return player > dealer && cards < maxHand; };
+  rules.dealerDraws = [maxHand](int player, int dealer, int cards) {
+    return player > dealer && cards < maxHand;
+  };
   rules.winType = [](std::span<const int> hand, int player, int dealer) {
     if (player > 6) return 0;
     if (player == 6 && hand.size() == 2) return 2;
@@ -77,8 +82,8 @@ struct BruteForce {
       if (after != AfterCard::Ask) break;
     }
     if (!bust)
-      while (dealer.size() < m &&
-             rules.dealerDraws(rules.total(player), rules.total(dealer), static_cast<int>(dealer.size())))
+      while (dealer.size() < m && rules.dealerDraws(rules.total(player), rules.total(dealer),
+                                                    static_cast<int>(dealer.size())))
         dealer.push_back(order[m + dealer.size()]);
     std::sort(player.begin(), player.end());
     return rules.winType(player, rules.total(player), rules.total(dealer));
@@ -96,13 +101,13 @@ TEST(TwentyOne, EveryOrderOfAFiveCardPack) {
     int orders = 0;
     do {
       ++orders;
-      ++count[static_cast<std::size_t>(brute.play(order, [&](const std::vector<int>& hand, int) {
-        return rules.total(hand) < below;
-      }))];
+      ++count[static_cast<std::size_t>(brute.play(
+          order, [&](const std::vector<int>& hand, int) { return rules.total(hand) < below; }))];
     } while (std::next_permutation(order.begin(), order.end()));
     const std::vector<Fraction> chances = round.belowRule(below);
     for (int type = 0; type <= 2; ++type)
-      EXPECT_EQ(chances[static_cast<std::size_t>(type)], Fraction(count[static_cast<std::size_t>(type)], orders))
+      EXPECT_EQ(chances[static_cast<std::size_t>(type)],
+                Fraction(count[static_cast<std::size_t>(type)], orders))
           << "below " << below << ", kind " << type;
   }
   // The best play: for each first card and dealer's card the better of
@@ -114,8 +119,10 @@ TEST(TwentyOne, EveryOrderOfAFiveCardPack) {
   do {
     ++orders;
     auto& [stand, take] = paid[{order[0], order[2]}];
-    stand += payouts[static_cast<std::size_t>(brute.play(order, [](const std::vector<int>&, int) { return false; }))];
-    take += payouts[static_cast<std::size_t>(brute.play(order, [](const std::vector<int>&, int) { return true; }))];
+    stand += payouts[static_cast<std::size_t>(
+        brute.play(order, [](const std::vector<int>&, int) { return false; }))];
+    take += payouts[static_cast<std::size_t>(
+        brute.play(order, [](const std::vector<int>&, int) { return true; }))];
   } while (std::next_permutation(order.begin(), order.end()));
   Whole best = 0;
   for (const auto& [cards, sums] : paid) best += std::max(sums.first, sums.second);
@@ -125,7 +132,8 @@ TEST(TwentyOne, EveryOrderOfAFiveCardPack) {
   ASSERT_EQ(found.choices.size(), paid.size());
   for (const Choice& choice : found.choices) {
     const auto& sums = paid.at({choice.hand[0], choice.dealerCard});
-    EXPECT_EQ(choice.take, sums.second > sums.first) << choice.hand[0] << " against " << choice.dealerCard;
+    EXPECT_EQ(choice.take, sums.second > sums.first)
+        << choice.hand[0] << " against " << choice.dealerCard;
     EXPECT_EQ(choice.reach, Fraction(1, 20));
   }
 }

@@ -29,7 +29,8 @@ void everyThrow(int dice, const std::function<void(std::span<const int>)>& visit
   for (;;) {
     visit(shown);
     int k = dice - 1;
-    while (k >= 0 && values[static_cast<std::size_t>(k)] == 6) values[static_cast<std::size_t>(k--)] = 1;
+    while (k >= 0 && values[static_cast<std::size_t>(k)] == 6)
+      values[static_cast<std::size_t>(k--)] = 1;
     if (k < 0) return;
     ++values[static_cast<std::size_t>(k)];
   }

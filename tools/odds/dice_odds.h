@@ -67,7 +67,8 @@ Fraction playedMean(const Distribution& wins, const Gamble& gamble, GambleStrate
 struct Restart {};
 template <typename Outcome>
 std::map<Outcome, Fraction> restartDistribution(
-    std::span<const int> grid, const std::function<Outcome(const std::function<double()>&)>& routine) {
+    std::span<const int> grid,
+    const std::function<Outcome(const std::function<double()>&)>& routine) {
   std::map<Outcome, Whole> ends;
   Whole rounds = 1, rejected = 0;
   for (int size : grid) rounds = checkedMul(rounds, size);

@@ -21,16 +21,16 @@ constexpr std::string_view kHeader =
 
 std::string countText(std::string_view prefix, const DuelCount& count) {
   std::ostringstream out;
-  out << ' ' << prefix << "games " << count.games << ' ' << prefix << "won " << count.won << ' ' << prefix
-      << "lost " << count.lost << ' ' << prefix << "unfinished " << count.unfinished << ' ' << prefix
-      << "turns " << count.turns;
+  out << ' ' << prefix << "games " << count.games << ' ' << prefix << "won " << count.won << ' '
+      << prefix << "lost " << count.lost << ' ' << prefix << "unfinished " << count.unfinished
+      << ' ' << prefix << "turns " << count.turns;
   return out.str();
 }
 
 std::string playText(const Tarno3Figures& f) {
   std::ostringstream out;
-  out << "seed " << f.seed << " games " << f.gamesPerType << " start " << f.play.startMoney << " stake "
-      << f.play.stake << " turn-limit " << f.play.turnLimit;
+  out << "seed " << f.seed << " games " << f.gamesPerType << " start " << f.play.startMoney
+      << " stake " << f.play.stake << " turn-limit " << f.play.turnLimit;
   return out.str();
 }
 
@@ -68,9 +68,11 @@ std::string duelCountsText(const Tarno3Figures& f) {
   std::string text(kHeader);
   text += playText(f) + "\n";
   for (const Tarno3Opponent& o : f.opponents) {
-    const DuelCount first = countFirstDuels(opponentPlay(f, o.type), std::min(kCheckGames, f.gamesPerType),
-                                            opponentSeed(f.seed, o.type));
-    text += "type " + std::to_string(o.type) + countText("", o.count) + countText("first-", first) + "\n";
+    const DuelCount first =
+        countFirstDuels(opponentPlay(f, o.type), std::min(kCheckGames, f.gamesPerType),
+                        opponentSeed(f.seed, o.type));
+    text += "type " + std::to_string(o.type) + countText("", o.count) + countText("first-", first) +
+            "\n";
   }
   return text;
 }
@@ -89,8 +91,8 @@ bool takeDuelCounts(std::string_view text, Tarno3Figures& f, std::string& proble
     const auto it = play.find(name);
     return it == play.end() ? -1 : it->second;
   };
-  if (get("start") != f.play.startMoney || get("stake") != f.play.stake || get("turn-limit") != f.play.turnLimit ||
-      get("games") <= 0 || get("seed") < 0) {
+  if (get("start") != f.play.startMoney || get("stake") != f.play.stake ||
+      get("turn-limit") != f.play.turnLimit || get("games") <= 0 || get("seed") < 0) {
     problem = "the counts are of games played another way";
     return false;
   }
@@ -103,8 +105,9 @@ bool takeDuelCounts(std::string_view text, Tarno3Figures& f, std::string& proble
     std::vector<std::thread> threads;
     for (int type = 1; type <= 4; ++type)
       threads.emplace_back([&f, &again, type] {
-        again[static_cast<std::size_t>(type - 1)] = countFirstDuels(
-            opponentPlay(f, type), std::min(kCheckGames, f.gamesPerType), opponentSeed(f.seed, type));
+        again[static_cast<std::size_t>(type - 1)] =
+            countFirstDuels(opponentPlay(f, type), std::min(kCheckGames, f.gamesPerType),
+                            opponentSeed(f.seed, type));
       });
     for (std::thread& thread : threads) thread.join();
   }

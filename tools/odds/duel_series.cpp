@@ -124,7 +124,8 @@ std::uint64_t blockSeed(std::uint64_t seed, std::uint64_t block) {
   return z ^ (z >> 31);
 }
 
-DuelCount playBlock(const DuelPlay& play, std::int64_t block, std::int64_t size, std::uint64_t seed) {
+DuelCount playBlock(const DuelPlay& play, std::int64_t block, std::int64_t size,
+                    std::uint64_t seed) {
   platform::Random random(blockSeed(seed, static_cast<std::uint64_t>(block)));
   auto rnd = [&random] { return random.next(); };
   DuelCount count;

@@ -138,7 +138,8 @@ std::string Fraction::decimal(int decimals, char point) const {
   const bool negative = numerator_ < 0;
   const Whole scaled = checkedMul(magnitude(numerator_), scale);
   // Half away from zero: (2 n + d) div 2 d.
-  const Whole rounded = checkedAdd(checkedMul(scaled, 2), denominator_) / checkedMul(denominator_, 2);
+  const Whole rounded =
+      checkedAdd(checkedMul(scaled, 2), denominator_) / checkedMul(denominator_, 2);
   std::string digits = wholeText(rounded);
   if (decimals > 0) {
     if (static_cast<int>(digits.size()) <= decimals)

@@ -54,24 +54,27 @@ Distribution paidBy(const std::vector<Fraction>& chances, const std::vector<Mone
 
 // The double-up of a dice game on two hidden dice: big wins on 8-12.
 Fraction twoDiceChance(shell::Guess guess) {
-  return throwChance(2, [guess](std::span<const int> d) { return shell::guessWins(guess, d[0], d[1]); });
+  return throwChance(
+      2, [guess](std::span<const int> d) { return shell::guessWins(guess, d[0], d[1]); });
 }
 
 }  // namespace
 
 Tarno1Figures tarno1Figures() {
   Tarno1Figures f;
-  const auto patternOf = [](std::span<const int> d) { return tarno1::findPattern(d[0], d[1], d[2]); };
+  const auto patternOf = [](std::span<const int> d) {
+    return tarno1::findPattern(d[0], d[1], d[2]);
+  };
   for (const tarno1::WinLine& line : tarno1::winTable()) {
-    f.lines.push_back(PayLine{utf8Of(line.label), line.multiplier,
-                              throwChance(3, [&](std::span<const int> d) {
+    f.lines.push_back(PayLine{.label = utf8Of(line.label),
+                              .multiplier = line.multiplier,
+                              .chance = throwChance(3, [&](std::span<const int> d) {
                                 return patternOf(d) == line.winClass;
                               })});
   }
   const auto paysAt = [&](Money stake) {
-    return throwDistribution(3, [&, stake](std::span<const int> d) {
-      return tarno1::throwWin(patternOf(d), stake);
-    });
+    return throwDistribution(
+        3, [&, stake](std::span<const int> d) { return tarno1::throwWin(patternOf(d), stake); });
   };
   const Distribution one = paysAt(1);
   f.winChance = chanceOfWin(one);
@@ -79,10 +82,12 @@ Tarno1Figures tarno1Figures() {
   const shell::DoubleUpLook& look = tarno1::doubleUpLook();
   const Fraction big = twoDiceChance(shell::Guess::Big);
   if (big != twoDiceChance(shell::Guess::Small)) throw std::logic_error("tarno1: guesses differ");
-  f.doubleUp = Gamble{big, 2, look.offerLimit, look.offerLimit};
+  f.doubleUp = Gamble{
+      .winChance = big, .factor = 2, .offerLimit = look.offerLimit, .forcedAbove = look.offerLimit};
   for (Money stake = 1; stake <= kStakes; ++stake) {
     const Distribution wins = paysAt(stake);
-    f.once[static_cast<std::size_t>(stake - 1)] = perMark(wins, f.doubleUp, GambleStrategy::Once, stake);
+    f.once[static_cast<std::size_t>(stake - 1)] =
+        perMark(wins, f.doubleUp, GambleStrategy::Once, stake);
     f.untilForced[static_cast<std::size_t>(stake - 1)] =
         perMark(wins, f.doubleUp, GambleStrategy::UntilForced, stake);
   }
@@ -102,7 +107,10 @@ Tarno2Figures tarno2Figures() {
     return tarno2::tripleWins(tarno2::Guess::Big, tarno2::diceSum({d[0], d[1], d[2]}));
   });
   if (f.smallChance != f.bigChance) throw std::logic_error("tarno2: guesses differ");
-  f.triple = Gamble{f.bigChance, 3, tarno2::kTripleLimit, tarno2::kTripleLimit};
+  f.triple = Gamble{.winChance = f.bigChance,
+                    .factor = 3,
+                    .offerLimit = tarno2::kTripleLimit,
+                    .forcedAbove = tarno2::kTripleLimit};
   for (int target = tarno2::kMinTarget; target <= tarno2::kMaxTarget; target = target + 1) {
     Tarno2Target t;
     t.target = target;
@@ -118,7 +126,8 @@ Tarno2Figures tarno2Figures() {
     t.throwReturn = mean(paysAt(1));
     for (Money stake = 1; stake <= kStakes; ++stake) {
       const Distribution wins = paysAt(stake);
-      t.once[static_cast<std::size_t>(stake - 1)] = perMark(wins, f.triple, GambleStrategy::Once, stake);
+      t.once[static_cast<std::size_t>(stake - 1)] =
+          perMark(wins, f.triple, GambleStrategy::Once, stake);
       t.untilForced[static_cast<std::size_t>(stake - 1)] =
           perMark(wins, f.triple, GambleStrategy::UntilForced, stake);
     }
@@ -140,9 +149,12 @@ Tarno3Figures tarno3Figures() {
   for (const tarno3::CombinationLine& line : tarno3::combinationTable()) {
     std::string label = utf8Of(line.text);
     while (!label.empty() && label.back() == ' ') label.pop_back();
-    f.lines.push_back(PayLine{label, line.multiplier, throwChance(3, [&](std::span<const int> d) {
-                                return tarno3::findCombination({d[0], d[1], d[2]}) == line.combination;
-                              })});
+    f.lines.push_back(
+        PayLine{.label = label,
+                .multiplier = line.multiplier,
+                .chance = throwChance(3, [&](std::span<const int> d) {
+                  return tarno3::findCombination({d[0], d[1], d[2]}) == line.combination;
+                })});
   }
   f.sumWinChance = throwChance(6, [&](std::span<const int> d) {
     const auto [player, computer] = split(d);
@@ -164,8 +176,8 @@ Tarno3Figures tarno3Figures() {
     if (mean(paysAt(1, computerStake)) != f.throwReturn) f.sameAtEveryComputerStake = false;
 
   const std::array<int, 3> hiddenGrid = {6, 6, 3};
-  const auto hidden = restartDistribution<std::pair<int, int>>(
-      hiddenGrid, [](const std::function<double()>& rnd) {
+  const auto hidden =
+      restartDistribution<std::pair<int, int>>(hiddenGrid, [](const std::function<double()>& rnd) {
         const tarno3::HiddenDice dice = tarno3::drawHiddenDice(rnd);
         return std::pair{dice.first, dice.second};
       });
@@ -175,7 +187,10 @@ Tarno3Figures tarno3Figures() {
     if (tarno3::guessWins(shell::Guess::Small, dice.first, dice.second)) small += chance;
   }
   if (big != small) throw std::logic_error("tarno3: guesses differ");
-  f.playerDouble = Gamble{big, 2, tarno3::kPayoutLimit, tarno3::kPayoutLimit};
+  f.playerDouble = Gamble{.winChance = big,
+                          .factor = 2,
+                          .offerLimit = tarno3::kPayoutLimit,
+                          .forcedAbove = tarno3::kPayoutLimit};
   const std::array<int, 4> computerGrid = {6, 6, 2, 4};
   const auto computer = restartDistribution<std::tuple<int, int, int>>(
       computerGrid, [](const std::function<double()>& rnd) {
@@ -189,7 +204,8 @@ Tarno3Figures tarno3Figures() {
   }
   for (Money stake = 1; stake <= kStakes; ++stake) {
     const Distribution wins = paysAt(stake, 1);
-    f.once[static_cast<std::size_t>(stake - 1)] = perMark(wins, f.playerDouble, GambleStrategy::Once, stake);
+    f.once[static_cast<std::size_t>(stake - 1)] =
+        perMark(wins, f.playerDouble, GambleStrategy::Once, stake);
     f.untilForced[static_cast<std::size_t>(stake - 1)] =
         perMark(wins, f.playerDouble, GambleStrategy::UntilForced, stake);
   }
@@ -279,7 +295,11 @@ TumpaFigures tumpaFigures() {
   }
   const Fraction small = cardChance(cards::Guess::Small);
   if (small != cardChance(cards::Guess::Big)) throw std::logic_error("tumpa: guesses differ");
-  f.doubleUp = Gamble{small, 2, std::nullopt, cards::kDoubleUpLimit};
+  // A round's win may be doubled whatever its size.
+  f.doubleUp = Gamble{.winChance = small,
+                      .factor = 2,
+                      .offerLimit = std::nullopt,
+                      .forcedAbove = cards::kDoubleUpLimit};
 
   std::array<Fraction, kStakes> bestSoFar;
   for (int below = TumpaFigures::kLeastBelow; below <= TumpaFigures::kMostBelow; ++below) {
@@ -313,7 +333,10 @@ TumpaFigures tumpaFigures() {
 KivoFigures kivoFigures() {
   KivoFigures f;
   const Fraction small = cardChance(cards::Guess::Small);
-  f.doubleUp = Gamble{small, 2, cards::kDoubleUpLimit, cards::kDoubleUpLimit};
+  f.doubleUp = Gamble{.winChance = small,
+                      .factor = 2,
+                      .offerLimit = cards::kDoubleUpLimit,
+                      .forcedAbove = cards::kDoubleUpLimit};
   for (int marks = 1; marks <= kivo::kMaxMarks; ++marks) {
     std::vector<Fraction> chances;
     std::vector<Money> multipliers;
@@ -329,7 +352,8 @@ KivoFigures kivoFigures() {
       Distribution wins;
       for (int hits = 0; hits <= marks; ++hits)
         wins[kivo::payout(marks, hits, stake)] += chances[static_cast<std::size_t>(hits)];
-      once[static_cast<std::size_t>(stake - 1)] = perMark(wins, f.doubleUp, GambleStrategy::Once, stake);
+      once[static_cast<std::size_t>(stake - 1)] =
+          perMark(wins, f.doubleUp, GambleStrategy::Once, stake);
       untilForced[static_cast<std::size_t>(stake - 1)] =
           perMark(wins, f.doubleUp, GambleStrategy::UntilForced, stake);
     }

@@ -64,7 +64,7 @@ struct Tarno3Opponent {
   double standardError() const;
 };
 struct Tarno3Figures {
-  std::vector<PayLine> lines;  // the combinations
+  std::vector<PayLine> lines;           // the combinations
   Fraction sumWinChance, sumTieChance;  // the higher sum, no combination needed
   Fraction throwReturn;                 // per mark of the player's stake, any computer stake
   bool sameAtEveryComputerStake = false;
@@ -89,14 +89,14 @@ std::string opponentName(int type);
 // tumpa: the rule "take a card while the total is below N" and the best play.
 struct TumpaFigures {
   static constexpr int kLeastBelow = 12, kMostBelow = 21;
-  std::vector<int> below;         // N = 12-21
-  std::vector<ByStake> belowReturn;  // by N, then stake
-  std::array<int, kStakes> bestBelow{};  // the best N by stake
+  std::vector<int> below;                           // N = 12-21
+  std::vector<ByStake> belowReturn;                 // by N, then stake
+  std::array<int, kStakes> bestBelow{};             // the best N by stake
   std::vector<std::vector<Fraction>> belowChances;  // by N: the chance of each kind of win
-  std::array<TwentyOne::Best, kStakes> best;  // the best play by stake (value in marks)
+  std::array<TwentyOne::Best, kStakes> best;        // the best play by stake (value in marks)
   ByStake bestReturn;
-  std::vector<std::string> winLabels;  // by kind of win, 1-7 (index 0 empty)
-  std::array<std::vector<Money>, kStakes> payouts;  // by stake, then kind of win
+  std::vector<std::string> winLabels;                      // by kind of win, 1-7 (index 0 empty)
+  std::array<std::vector<Money>, kStakes> payouts;         // by stake, then kind of win
   std::array<std::vector<StandRow>, kStakes> standTables;  // the best play by stake
   Gamble doubleUp;
   ByStake bestBelowOnce, bestBelowUntilForced;  // the best N by stake, then the double-up
@@ -105,10 +105,10 @@ TumpaFigures tumpaFigures();
 
 // kivo: marks and hits.
 struct KivoFigures {
-  std::vector<Fraction> markReturn;                // by marks 1-5, the same at every stake
-  std::vector<std::vector<Fraction>> hitChances;   // by marks, then hits 0..marks
-  std::vector<std::vector<Money>> multipliers;     // by marks, then hits
-  std::vector<ByStake> once, untilForced;           // by marks, then stake
+  std::vector<Fraction> markReturn;               // by marks 1-5, the same at every stake
+  std::vector<std::vector<Fraction>> hitChances;  // by marks, then hits 0..marks
+  std::vector<std::vector<Money>> multipliers;    // by marks, then hits
+  std::vector<ByStake> once, untilForced;         // by marks, then stake
   Gamble doubleUp;
 };
 KivoFigures kivoFigures();

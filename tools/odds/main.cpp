@@ -71,8 +71,10 @@ int main(int argc, char** argv) {
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
       if (ec != std::errc() || end != value.data() + value.size() || number < 1)
         return usage(("'" + arg + "' takes a whole number above 0").c_str());
-      if (arg == "--games") games = number;
-      else threads = static_cast<int>(std::min<std::int64_t>(number, 64));
+      if (arg == "--games")
+        games = number;
+      else
+        threads = static_cast<int>(std::min<std::int64_t>(number, 64));
     } else {
       return usage(("unknown option '" + arg + "'").c_str());
     }
@@ -105,5 +107,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string sheet = odds::oddsSheet(figures);
-  return std::fwrite(sheet.data(), 1, sheet.size(), stdout) == sheet.size() && std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fwrite(sheet.data(), 1, sheet.size(), stdout) == sheet.size() &&
+                 std::fflush(stdout) == 0
+             ? 0
+             : 1;
 }

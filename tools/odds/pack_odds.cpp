@@ -51,7 +51,8 @@ struct TwentyOne::Impl {
     std::vector<int> ranks() const {
       std::vector<int> list;
       for (int rank = 1; rank <= kRanks; ++rank)
-        list.insert(list.end(), static_cast<std::size_t>(counts[static_cast<std::size_t>(rank)]), rank);
+        list.insert(list.end(), static_cast<std::size_t>(counts[static_cast<std::size_t>(rank)]),
+                    rank);
       return list;
     }
   };
@@ -71,7 +72,8 @@ struct TwentyOne::Impl {
       throw std::domain_error("TwentyOne: a hand of 1-15 cards and a pack of two hands at least");
     scale.assign(static_cast<std::size_t>(deepest) + 1, 1);
     for (int k = deepest - 1; k >= 0; --k)
-      scale[static_cast<std::size_t>(k)] = checkedMul(scale[static_cast<std::size_t>(k) + 1], packSize - k);
+      scale[static_cast<std::size_t>(k)] =
+          checkedMul(scale[static_cast<std::size_t>(k) + 1], packSize - k);
   }
 
   static std::uint64_t key(const Hand& hand, int dealerCard) {
@@ -148,7 +150,8 @@ struct TwentyOne::Impl {
   }
 
   static void addTimes(Values& sum, const Values& part, Whole times) {
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = checkedAdd(sum[i], checkedMul(part[i], times));
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      sum[i] = checkedAdd(sum[i], checkedMul(part[i], times));
   }
 
   // After the player's card: what comes of it, by the way the turn goes on.
@@ -177,10 +180,11 @@ struct TwentyOne::Impl {
     const std::uint64_t k = key(player, dealerCard);
     if (const auto found = memo.find(k); found != memo.end()) return found->second;
     const std::vector<int> ranks = player.ranks();
-    Values values = player.cards < rules.maxHand && take(ranks, dealerCard)
-                        ? afterTaking(player, dealerCard,
-                                      [&](Hand& next) { return play(next, dealerCard, take, memo); })
-                        : stand(player, dealerCard);
+    Values values =
+        player.cards < rules.maxHand && take(ranks, dealerCard)
+            ? afterTaking(player, dealerCard,
+                          [&](Hand& next) { return play(next, dealerCard, take, memo); })
+            : stand(player, dealerCard);
     memo.emplace(k, values);
     return values;
   }
@@ -193,7 +197,8 @@ struct TwentyOne::Impl {
       const int dealerCount = rules.pack[static_cast<std::size_t>(dealerCard)];
       if (dealerCount <= 0) continue;
       for (int first = 1; first <= kRanks; ++first) {
-        const int count = rules.pack[static_cast<std::size_t>(first)] - (first == dealerCard ? 1 : 0);
+        const int count =
+            rules.pack[static_cast<std::size_t>(first)] - (first == dealerCard ? 1 : 0);
         if (count <= 0) continue;
         Hand player;
         player.add(first);
@@ -212,7 +217,8 @@ struct TwentyOne::Impl {
   std::vector<Fraction> rule(const Policy& take) {
     std::unordered_map<std::uint64_t, Values> memo;
     return chancesOf(overFirstCards(
-        static_cast<std::size_t>(rules.winTypes) + 1, [&](Hand& player, int dealerCard) { return play(player, dealerCard, take, memo); }));
+        static_cast<std::size_t>(rules.winTypes) + 1,
+        [&](Hand& player, int dealerCard) { return play(player, dealerCard, take, memo); }));
   }
 };
 
@@ -224,8 +230,7 @@ std::vector<Fraction> TwentyOne::belowRule(int below) {
   return impl_->rule([&](std::span<const int> hand, int) { return rules.total(hand) < below; });
 }
 
-std::vector<Fraction> TwentyOne::rule(
-    const std::function<bool(std::span<const int>, int)>& take) {
+std::vector<Fraction> TwentyOne::rule(const std::function<bool(std::span<const int>, int)>& take) {
   return impl_->rule(take);
 }
 
@@ -236,7 +241,8 @@ TwentyOne::Best TwentyOne::best(std::span<const std::int64_t> payouts) {
     throw std::domain_error("TwentyOne::best: one payout for each kind of win and none");
   const auto paid = [&](const Impl::Values& values) {
     Whole sum = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) sum = checkedAdd(sum, checkedMul(values[i], payouts[i]));
+    for (std::size_t i = 0; i < values.size(); ++i)
+      sum = checkedAdd(sum, checkedMul(values[i], payouts[i]));
     return Impl::Values{sum};
   };
   // One value per situation: the better of standing and taking a card.
@@ -271,8 +277,9 @@ TwentyOne::Best TwentyOne::best(std::span<const std::int64_t> payouts) {
     memo.emplace(k, better);
     return better;
   };
-  const Impl::Values total =
-      impl.overFirstCards(1, [&](Impl::Hand& player, int dealerCard) { return Impl::Values{value(player, dealerCard)}; });
+  const Impl::Values total = impl.overFirstCards(1, [&](Impl::Hand& player, int dealerCard) {
+    return Impl::Values{value(player, dealerCard)};
+  });
 
   Best best;
   best.value = Fraction(total[0], impl.scaleAt(0));
@@ -339,9 +346,8 @@ std::vector<StandRow> TwentyOne::standTable(const Best& best) const {
   for (const Choice& choice : best.choices) {
     if (choice.reach == Fraction(0)) continue;
     const int plain = std::accumulate(choice.hand.begin(), choice.hand.end(), 0);
-    auto& [taken, reached] =
-        weights[{static_cast<int>(choice.hand.size()), choice.total != plain, choice.dealerCard,
-                 choice.total}];
+    auto& [taken, reached] = weights[{static_cast<int>(choice.hand.size()), choice.total != plain,
+                                      choice.dealerCard, choice.total}];
     reached += choice.reach;
     if (choice.take) taken += choice.reach;
   }

@@ -80,7 +80,8 @@ class TwentyOne {
   // a card whenever the total is below `below` (and the turn goes on).
   std::vector<Fraction> belowRule(int below);
   // The same for any rule that decides from the cards held and the dealer's first card.
-  std::vector<Fraction> rule(const std::function<bool(std::span<const int> hand, int dealerCard)>& take);
+  std::vector<Fraction> rule(
+      const std::function<bool(std::span<const int> hand, int dealerCard)>& take);
 
   // The play that pays most on average for these payouts by kind of win
   // (index 0 pays nothing): what it pays, the chance of each kind of win and

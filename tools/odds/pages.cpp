@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/tarno3/opponent.h"
 #include "platform/cp437.h"
 #include "tools/odds/sheet.h"
 
@@ -12,25 +13,20 @@ namespace odds {
 
 namespace {
 
-// A text of the page, written in UTF-8 here, in code page 437.
-std::string cp437Of(std::string_view utf8) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const int code = platform::cp437FromUnicode(platform::detail::decodeUtf8(utf8, i));
-    out += static_cast<char>(code < 0 ? '?' : code);
-  }
-  return out;
+using namespace platform::literals;
+
+std::string fi(const Fraction& value, int decimals = 2) {
+  return percentText(value, decimals, ',');
 }
 
-std::string fi(const Fraction& value, int decimals = 2) { return percentText(value, decimals, ','); }
-
-// A label and its figure, the figures lined up at one column.
+// A label (CP437) and its figure, the figures lined up at one column.
 std::string figureLine(std::string_view label, const std::string& figure) {
-  std::string line = cp437Of(label);
+  std::string line(label);
   constexpr std::size_t kFigureColumn = 64;
-  if (line.size() + figure.size() < kFigureColumn) line.resize(kFigureColumn - figure.size(), ' ');
-  else line += ' ';
+  if (line.size() + figure.size() < kFigureColumn)
+    line.resize(kFigureColumn - figure.size(), ' ');
+  else
+    line += ' ';
   return line + figure;
 }
 
@@ -41,34 +37,35 @@ struct Page {
 };
 
 Page tarno1Page(const Tarno1Figures& f) {
-  Page page{"tarno1", cp437Of("palautus " + fi(f.throwReturn, 1)), {}};
+  Page page{"tarno1", ("palautus " + fi(f.throwReturn, 1)), {}};
   auto& l = page.lines;
-  l.push_back(cp437Of("TARNO 1 - PALAUTUS"));
+  l.push_back(std::string("TARNO 1 - PALAUTUS"));
   l.push_back("");
-  l.push_back(cp437Of("Palautus on se osuus panoksista, jonka peli maksaa"));
-  l.push_back(cp437Of("keskimäärin takaisin (yksi heitto kierroksella)."));
+  l.push_back(std::string("Palautus on se osuus panoksista, jonka peli maksaa"));
+  l.push_back(std::string("keskimäärin takaisin (yksi heitto kierroksella)."_cp));
   l.push_back("");
   l.push_back(figureLine("Heitto, voitonmaksu aina", fi(f.throwReturn)));
   l.push_back(figureLine("Tuplaus kerran, panos 1", fi(f.once[0])));
   l.push_back(figureLine("Tuplaus kunnes peli maksaa itse, panos 1", fi(f.untilForced[0])));
-  l.push_back(figureLine("Tuplaus kunnes peli maksaa itse, panos 5", fi(f.untilForced[kStakes - 1])));
+  l.push_back(
+      figureLine("Tuplaus kunnes peli maksaa itse, panos 5", fi(f.untilForced[kStakes - 1])));
   l.push_back("");
-  l.push_back(cp437Of("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
-                      " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
-  l.push_back(cp437Of("Paras tapa: voitonmaksu aina, älä tuplaa."));
+  l.push_back(("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
+               " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
+  l.push_back(std::string("Paras tapa: voitonmaksu aina, älä tuplaa."_cp));
   return page;
 }
 
 Page tarno2Page(const Tarno2Figures& f) {
   const Tarno2Target& start = f.targets[3];  // 6, the target a game starts with
-  Page page{"tarno2", cp437Of("palautus " + fi(start.throwReturn, 1)), {}};
+  Page page{"tarno2", ("palautus " + fi(start.throwReturn, 1)), {}};
   auto& l = page.lines;
-  l.push_back(cp437Of("TARNO 2 - PALAUTUS"));
+  l.push_back(std::string("TARNO 2 - PALAUTUS"));
   l.push_back("");
-  l.push_back(cp437Of("Palautus on se osuus panoksista, jonka peli maksaa"));
-  l.push_back(cp437Of("keskimäärin takaisin (yksi heitto kierroksella)."));
+  l.push_back(std::string("Palautus on se osuus panoksista, jonka peli maksaa"));
+  l.push_back(std::string("keskimäärin takaisin (yksi heitto kierroksella)."_cp));
   l.push_back("");
-  l.push_back(cp437Of("Heitto, voitonmaksu aina, tavoitteen mukaan:"));
+  l.push_back(std::string("Heitto, voitonmaksu aina, tavoitteen mukaan:"));
   const std::size_t half = f.targets.size() / 2;
   for (std::size_t row = 0; row < 2; ++row) {
     std::string line = " ";
@@ -76,53 +73,56 @@ Page tarno2Page(const Tarno2Figures& f) {
       const Tarno2Target& low = f.targets[i];
       const Tarno2Target& high = f.targets[f.targets.size() - 1 - i];
       char cell[48];
-      std::snprintf(cell, sizeof cell, " %2d/%2d %s ", low.target, high.target, fi(low.throwReturn).c_str());
+      std::snprintf(cell, sizeof cell, " %2d/%2d %s ", low.target, high.target,
+                    fi(low.throwReturn).c_str());
       line += cell;
     }
     while (line.back() == ' ') line.pop_back();
-    l.push_back(cp437Of(line));
+    l.push_back((line));
   }
   l.push_back(figureLine("Triplaus kerran, tavoite 6, panos 1", fi(start.once[0])));
-  l.push_back(figureLine("Triplaus kunnes peli maksaa itse, tavoite 6, panos 1", fi(start.untilForced[0])));
+  l.push_back(
+      figureLine("Triplaus kunnes peli maksaa itse, tavoite 6, panos 1", fi(start.untilForced[0])));
   l.push_back("");
-  l.push_back(cp437Of("Triplauksen arvaus osuu " + f.triple.winChance.text() +
-                      " kerroista: yksi triplaus palauttaa " + fi(f.triple.perGamble()) + "."));
-  l.push_back(cp437Of("Triplaus suosii pelaajaa. Paras tapa: tavoite 6 tai 15, ja"));
-  l.push_back(cp437Of("jokainen voitto triplataan, kunnes peli maksaa sen itse."));
+  l.push_back(("Triplauksen arvaus osuu " + f.triple.winChance.text() +
+               " kerroista: yksi triplaus palauttaa " + fi(f.triple.perGamble()) + "."));
+  l.push_back(std::string("Triplaus suosii pelaajaa. Paras tapa: tavoite 6 tai 15, ja"));
+  l.push_back(std::string("jokainen voitto triplataan, kunnes peli maksaa sen itse."));
   return page;
 }
 
 Page tarno3Page(const Tarno3Figures& f) {
-  Page page{"tarno3", cp437Of("palautus " + fi(f.throwReturn, 1)), {}};
+  Page page{"tarno3", ("palautus " + fi(f.throwReturn, 1)), {}};
   auto& l = page.lines;
-  l.push_back(cp437Of("TARNO 3 - PALAUTUS"));
+  l.push_back(std::string("TARNO 3 - PALAUTUS"));
   l.push_back("");
-  l.push_back(cp437Of("Palautus on se osuus panoksista, jonka peli maksaa"));
-  l.push_back(cp437Of("keskimäärin takaisin (yksi heitto kierroksella)."));
+  l.push_back(std::string("Palautus on se osuus panoksista, jonka peli maksaa"));
+  l.push_back(std::string("keskimäärin takaisin (yksi heitto kierroksella)."_cp));
   l.push_back("");
   l.push_back(figureLine("Pelaajan heitto, voitonmaksu aina", fi(f.throwReturn)));
   l.push_back(figureLine("Tuplaus kerran, panos 1", fi(f.once[0])));
   l.push_back(figureLine("Tuplaus kunnes peli maksaa itse, panos 1", fi(f.untilForced[0])));
   l.push_back("");
-  l.push_back(cp437Of("Pelaajan tuplaus osuu " + f.playerDouble.winChance.text() + " kerroista: palautus " +
-                      fi(f.playerDouble.perGamble()) + "."));
-  l.push_back(cp437Of("Tietokoneen tuplaus osuu " + f.computerDoubleChance.text() + " kerroista: palautus " +
-                      fi(f.computerDoubleChance * Fraction(2)) + "."));
+  l.push_back(("Pelaajan tuplaus osuu " + f.playerDouble.winChance.text() +
+               " kerroista: palautus " + fi(f.playerDouble.perGamble()) + "."));
+  l.push_back(("Tietokoneen tuplaus osuu " + f.computerDoubleChance.text() +
+               " kerroista: palautus " + fi(f.computerDoubleChance * Fraction(2)) + "."));
   if (!f.opponents.empty()) {
     l.push_back("");
-    l.push_back(cp437Of("Pelaaja voittaa pelin (alkurahat " + std::to_string(f.play.startMoney) +
-                        ", panos " + std::to_string(f.play.stake) + ", voitonmaksu aina):"));
+    l.push_back(("Pelaaja voittaa pelin (alkurahat " + std::to_string(f.play.startMoney) +
+                 ", panos " + std::to_string(f.play.stake) + ", voitonmaksu aina):"));
     for (const Tarno3Opponent& o : f.opponents) {
       char chance[32];
       std::snprintf(chance, sizeof chance, "%.1f %%", 100.0 * o.winChance().value());
       std::string text = chance;
       for (char& c : text)
         if (c == '.') c = ',';
-      l.push_back(figureLine("  " + o.name, text));
+      const auto type = static_cast<tarno3::OpponentType>(o.type);
+      l.push_back(figureLine("  " + std::string(tarno3::opponentLabels(type).name), text));
     }
   }
   l.push_back("");
-  l.push_back(cp437Of("Heitto suosii pelaajaa. Paras tapa: voitonmaksu aina."));
+  l.push_back(std::string("Heitto suosii pelaajaa. Paras tapa: voitonmaksu aina."));
   return page;
 }
 
@@ -131,45 +131,47 @@ Page tumpaPage(const TumpaFigures& f) {
     return static_cast<std::size_t>(f.bestBelow[static_cast<std::size_t>(stake - 1)] -
                                     TumpaFigures::kLeastBelow);
   };
-  Page page{"tumpa", cp437Of("palautus " + fi(f.belowReturn[at(1)][0], 1)), {}};
+  Page page{"tumpa", ("palautus " + fi(f.belowReturn[at(1)][0], 1)), {}};
   auto& l = page.lines;
-  l.push_back(cp437Of("TUMPA - PALAUTUS"));
+  l.push_back(std::string("TUMPA - PALAUTUS"));
   l.push_back("");
-  l.push_back(cp437Of("Palautus on se osuus panoksista, jonka peli maksaa"));
-  l.push_back(cp437Of("keskimäärin takaisin."));
+  l.push_back(std::string("Palautus on se osuus panoksista, jonka peli maksaa"));
+  l.push_back(std::string("keskimäärin takaisin."_cp));
   l.push_back("");
-  l.push_back(cp437Of("Ota kortti, kun summa on alle N (paras N):"));
+  l.push_back(std::string("Ota kortti, kun summa on alle N (paras N):"));
   for (int stake = 1; stake <= kStakes; ++stake) {
     const auto s = static_cast<std::size_t>(stake - 1);
-    l.push_back(figureLine("  panos " + std::to_string(stake) + ": N = " + std::to_string(f.bestBelow[s]),
-                           fi(f.belowReturn[at(stake)][s])));
+    l.push_back(
+        figureLine("  panos " + std::to_string(stake) + ": N = " + std::to_string(f.bestBelow[s]),
+                   fi(f.belowReturn[at(stake)][s])));
   }
-  l.push_back(cp437Of("Paras pelitapa omien korttien ja jakajan ensimmäisen"));
+  l.push_back(std::string("Paras pelitapa omien korttien ja jakajan ensimmäisen"_cp));
   l.push_back(figureLine("kortin mukaan: panos 1", fi(f.bestReturn[0])));
   l.push_back("");
-  l.push_back(cp437Of("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
-                      " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
-  l.push_back(cp437Of("Paras tapa: panos 1, kortti aina kun summa on alle " +
-                      std::to_string(f.bestBelow[0]) + ", älä tuplaa."));
+  l.push_back(("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
+               " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
+  l.push_back(("Paras tapa: panos 1, kortti aina kun summa on alle " +
+               std::to_string(f.bestBelow[0]) + std::string(", älä tuplaa."_cp)));
   return page;
 }
 
 Page kivoPage(const KivoFigures& f) {
-  Page page{"kivo", cp437Of("palautus " + fi(f.markReturn.back(), 1)), {}};
+  Page page{"kivo", ("palautus " + fi(f.markReturn.back(), 1)), {}};
   auto& l = page.lines;
-  l.push_back(cp437Of("KIVO - PALAUTUS"));
+  l.push_back(std::string("KIVO - PALAUTUS"));
   l.push_back("");
-  l.push_back(cp437Of("Palautus on se osuus panoksista, jonka peli maksaa"));
-  l.push_back(cp437Of("keskimäärin takaisin."));
+  l.push_back(std::string("Palautus on se osuus panoksista, jonka peli maksaa"));
+  l.push_back(std::string("keskimäärin takaisin."_cp));
   l.push_back("");
-  l.push_back(cp437Of("Voitonmaksu aina, merkittyjen numeroiden mukaan:"));
+  l.push_back(std::string("Voitonmaksu aina, merkittyjen numeroiden mukaan:"));
   for (std::size_t m = 0; m < f.markReturn.size(); ++m)
-    l.push_back(figureLine("  " + std::to_string(m + 1) + (m == 0 ? " numero" : " numeroa"), fi(f.markReturn[m])));
+    l.push_back(figureLine("  " + std::to_string(m + 1) + (m == 0 ? " numero" : " numeroa"),
+                           fi(f.markReturn[m])));
   l.push_back(figureLine("Tuplaus kerran, 5 numeroa, panos 1", fi(f.once.back()[0])));
   l.push_back("");
-  l.push_back(cp437Of("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
-                      " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
-  l.push_back(cp437Of("Paras tapa: viisi numeroa, voitonmaksu aina, älä tuplaa."));
+  l.push_back(("Tuplauksen arvaus osuu " + f.doubleUp.winChance.text() +
+               " kerroista: yksi tuplaus palauttaa " + fi(f.doubleUp.perGamble()) + "."));
+  l.push_back(std::string("Paras tapa: viisi numeroa, voitonmaksu aina, älä tuplaa."_cp));
   return page;
 }
 
@@ -224,7 +226,8 @@ std::string launcherPages(const AllFigures& figures) {
   }
   text += "\ninline constexpr GameOdds kGameOdds[] = {\n";
   for (const Page& page : pages)
-    text += "    {" + literal(page.game) + ", " + literal(page.mainReturn) + ", " + arrayName(page.game) + "},\n";
+    text += "    {" + literal(page.game) + ", " + literal(page.mainReturn) + ", " +
+            arrayName(page.game) + "},\n";
   text += "};\n\n}  // namespace launcher\n";
   return text;
 }
