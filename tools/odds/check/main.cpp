@@ -25,14 +25,15 @@ int usage(const std::string& problem) {
   if (!problem.empty()) std::fprintf(stderr, "odds-check: %s\n", problem.c_str());
   std::fprintf(problem.empty() ? stdout : stderr,
                "Usage: odds-check --games DIR --ohjeet FILE [--turns N] [--threads N]\n"
-               "                  [--sigma S] [--only TEXT]\n"
+               "                  [--sigma S] [--only TEXT] [--seed N]\n"
                "Plays every bet of the odds sheet a script can play through the programs\n"
                "DIR/<game>/<game> (fixed seeds) and prints the measured return with its\n"
                "standard error and z-score against the exact value.\n"
                "  --turns N    turns (rounds) a bet, at least (1000000)\n"
                "  --threads N  programs at a time (the cores, at most 8)\n"
                "  --sigma S    fails when a |z| reaches S (4)\n"
-               "  --only TEXT  only the bets whose game and name hold TEXT\n");
+               "  --only TEXT  only the bets whose game and name hold TEXT\n"
+               "  --seed N     the seed of the first session (1); the others follow it\n");
   return problem.empty() ? 0 : 2;
 }
 
@@ -47,8 +48,8 @@ struct Tally {
 };
 
 // A seed of its own for every session of every bet.
-std::uint64_t sessionSeed(std::size_t bet, std::int64_t session) {
-  return 1 + bet * 1'000'003ull + static_cast<std::uint64_t>(session);
+std::uint64_t sessionSeed(std::uint64_t first, std::size_t bet, std::int64_t session) {
+  return first + bet * 1'000'003ull + static_cast<std::uint64_t>(session);
 }
 
 }  // namespace
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   std::int64_t turns = 1'000'000;
   std::int64_t threads = std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, 8);
   double sigma = 4.0;
+  std::int64_t firstSeed = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "-h" || arg == "--help") return usage("");
@@ -70,10 +72,10 @@ int main(int argc, char** argv) {
       ohjeet = value;
     } else if (arg == "--only") {
       only = value;
-    } else if (arg == "--turns" || arg == "--threads") {
+    } else if (arg == "--turns" || arg == "--threads" || arg == "--seed") {
       std::int64_t number = 0;
       if (!wholeNumber(value, number)) return usage("'" + arg + "' takes a whole number above 0");
-      (arg == "--turns" ? turns : threads) = number;
+      (arg == "--turns" ? turns : arg == "--threads" ? threads : firstSeed) = number;
     } else if (arg == "--sigma") {
       char* end = nullptr;
       sigma = std::strtod(value.c_str(), &end);
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
       const odds::check::Bet& bet = bets[task.bet];
       const std::string program = fs::absolute(fs::path(gamesDir) / bet.game / bet.game).string();
       try {
-        odds::check::GameRun run(program, sessionSeed(task.bet, task.session), dir.string());
+        odds::check::GameRun run(program, sessionSeed(firstSeed, task.bet, task.session),
+                                 dir.string());
         odds::check::Session played = bet.play(run);
         if (const int status = run.finish(); status != 0)
           throw std::runtime_error("the program's exit status was " + std::to_string(status));
