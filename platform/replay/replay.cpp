@@ -143,9 +143,9 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   const bool streamed = !options.scriptText && options.scriptPath == "-";
   std::string text;
   bool tooLong = false;
-  if (options.scriptText || streamed) {
+  if (options.scriptText) {
     text = *options.scriptText;
-  } else if (!readWhole(options.scriptPath, text, tooLong)) {
+  } else if (!streamed && !readWhole(options.scriptPath, text, tooLong)) {
     result.exitCode = 2;
     result.error = "replay: cannot read " + scriptName + ": " +
                    (tooLong ? "longer than " + std::to_string(kMaxScriptBytes) + " bytes"
