@@ -11,6 +11,8 @@
 #   make deb                 the Debian package, checked by lintian:
 #                            build-deb/casino-varkon_VERSION_ARCH.deb
 #   make bench               the platform's figures beside their goals (by hand)
+#   make odds                docs/odds.md, every bet's exact odds from the games' rules
+#   make odds-check [TURNS=1000000]  the bets played through the games' own programs
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -23,7 +25,7 @@ PROGRAM_DIR ?= games
 PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DVARKON_PROGRAM_DIR=$(PROGRAM_DIR)
 
-.PHONY: all deps deps-test deps-bench deps-deb build play test test-sanitize fuzz install uninstall deb bench clean
+.PHONY: all deps deps-test deps-bench deps-deb build play test test-sanitize fuzz install uninstall deb bench odds odds-check clean
 
 all: build
 
@@ -82,6 +84,21 @@ bench: deps-bench
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
 	tools/bench.sh build
+
+# The odds sheet and the counts of tarno3's games it gives (ten million a
+# type of opponent: a minute or two on eight cores).
+odds: deps
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS) --target odds
+	build/tools/odds/odds --write-duel-counts tools/odds/duel_counts.txt >docs/odds.md.new
+	mv docs/odds.md.new docs/odds.md
+
+# Every bet a script can play, TURNS turns (rounds) each through the games'
+# own programs on all cores, beside its exact return; by hand.
+odds-check: deps
+	cmake -S . -B build $(PLAY_CONFIG)
+	cmake --build build -j$(JOBS) --target odds-check tarno1 tarno2 tarno3 tumpa kivo instructions_file
+	build/tools/odds/odds-check --games build/games --ohjeet build/data/ohjeet.txt $(if $(TURNS),--turns $(TURNS))
 
 clean:
 	rm -rf build build-sanitize build-deb

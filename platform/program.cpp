@@ -51,6 +51,8 @@ void printUsage(const ProgramInfo& info) {
       "  --text F     its 25 text rows (UTF-8)\n"
       "  --colors F   its colours, two hex digits a cell\n"
       "  --sound F    every tone the speaker played: start s, length s, Hz\n"
+      "SCRIPT \"-\" is read from standard input as the program needs it, and an\n"
+      "output F \"-\" (also in the script) goes to standard output at once.\n"
       "Exit status: 0 done, 1 no display or a file the program needs is missing,\n"
       "2 bad command line or script, an output not written, or a game stopped\n"
       "that never waited for a key; 3 the game ended with script input left unused.\n");
@@ -84,7 +86,8 @@ void makeReplayPathsAbsolute(ReplayOptions& replay) {
   for (std::string* path : {&replay.scriptPath, &replay.shotPath, &replay.textPath,
                             &replay.colorsPath, &replay.soundPath}) {
     std::error_code ignored;
-    if (!path->empty()) *path = std::filesystem::absolute(*path, ignored).string();
+    if (!path->empty() && *path != "-")  // standard input or output stays itself
+      *path = std::filesystem::absolute(*path, ignored).string();
   }
 }
 

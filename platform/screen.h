@@ -86,6 +86,10 @@ class Screen {
 
   // Read back.
   std::uint8_t pixel(int x, int y) const;
+  // Graphics mode: the kWidth pixels of row y (0 <= y < kHeight), left to right.
+  const std::uint8_t* pixelRow(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * kWidth;
+  }
   const TextCell& cell(int row, int col) const;  // text mode, 1-based
   bool hasBlinkingCells() const;
 

@@ -14,8 +14,6 @@ namespace tarno3 {
 
 namespace {
 
-constexpr Money kPayoutLimit = 100;
-
 bool payoutForced(const Duel& duel) {
   return duel.game.playerTurnWin > kPayoutLimit && !duel.series.flags.unlimitedFlag;
 }

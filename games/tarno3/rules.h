@@ -90,6 +90,11 @@ TurnEnd checkAfterTurn(Money playerMoney, Money computerMoney);
 // NoWin: a stake above the player's money becomes the money. True when it changed.
 bool lowerStakeToMoney(Wallet& player);
 
+// A turn win of the player above this is paid out at once, when it is shown
+// and after a won double-up, unless the no-cap flag is on; a larger payout
+// is counted in the big-payout style.
+inline constexpr Money kPayoutLimit = 100;
+
 // The double-up guesses of both sides: PIENI 2-6, SUURI 8-12; 7 loses both.
 using shell::Guess;
 using shell::guessWins;

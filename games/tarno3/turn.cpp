@@ -240,7 +240,7 @@ Stage winShown(Duel& duel) {
   }
   if (game.computerTurnWin > 0) computerTurn(duel);
   screen.print(12, 35, "TUPLAATKO ?", 13);
-  if (game.playerTurnWin > 100 && !duel.series.flags.unlimitedFlag) {
+  if (game.playerTurnWin > kPayoutLimit && !duel.series.flags.unlimitedFlag) {
     payout(duel);
     return Stage::Idle;
   }

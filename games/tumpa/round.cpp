@@ -128,16 +128,17 @@ WinType playRound(platform::Machine& machine, Game& game) {
     if (key == 'r') break;
     ++next;
     dealCard(screen, player, round[static_cast<std::size_t>(kPlayerFirst - 1 + next)], 12);
-    if (player.total > 21) {
+    const AfterCard after = afterPlayerCard(player.total, static_cast<int>(player.cards.size()));
+    if (after == AfterCard::Bust) {
       shell::playSweep(machine, kFallingRumble);
       bust = true;
       break;
     }
-    if (player.total == 21 || static_cast<int>(player.cards.size()) == kMaxHand) break;
+    if (after == AfterCard::TurnOver) break;
   }
 
   if (!bust) {
-    while (player.total > dealer.total && static_cast<int>(dealer.cards.size()) < kMaxHand) {
+    while (dealerDraws(player.total, dealer.total, static_cast<int>(dealer.cards.size()))) {
       machine.play(kDealerPause);
       const std::size_t position = kDealerFirst - 1 + dealer.cards.size();
       dealCard(screen, dealer, round[position], 4);

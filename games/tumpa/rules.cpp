@@ -27,6 +27,16 @@ int handTotal(std::span<const cards::Card> hand) {
   return sum;
 }
 
+AfterCard afterPlayerCard(int playerTotal, int playerCards) {
+  if (playerTotal > 21) return AfterCard::Bust;
+  if (playerTotal == 21 || playerCards == kMaxHand) return AfterCard::TurnOver;
+  return AfterCard::Ask;
+}
+
+bool dealerDraws(int playerTotal, int dealerTotal, int dealerCards) {
+  return playerTotal > dealerTotal && dealerCards < kMaxHand;
+}
+
 WinType evaluate(std::span<const cards::Card> playerHand, int playerTotal, int dealerTotal) {
   const int count = static_cast<int>(playerHand.size());
   if (count == 3) {

@@ -31,6 +31,15 @@ int cardValue(cards::Card card);
 // The sum with every ace 1; when that is at most 8, every ace counts 14.
 int handTotal(std::span<const cards::Card> hand);
 
+// After each card the player takes: over 21 the player is bust and the
+// dealer draws nothing; 21 or a full hand of seven ends the player's turn.
+enum class AfterCard { Ask, Bust, TurnOver };
+AfterCard afterPlayerCard(int playerTotal, int playerCards);
+
+// The dealer takes another card while the player's total is higher and the
+// dealer holds fewer than seven: it stops on a tie, above the player or bust.
+bool dealerDraws(int playerTotal, int dealerTotal, int dealerCards);
+
 // 0 none; 1 "7 - 7 - 7"; 2 seven cards; 3-6 twenty-one with 6, 5, 4, 3 cards;
 // 7 points win.
 enum class WinType {

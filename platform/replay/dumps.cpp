@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/cp437.h"
@@ -86,9 +87,14 @@ CellReading readCell(const Screen& screen, int row, int col) {
   GlyphRows rows{};
   bool mixed = false;
   int ink = 0;  // the one colour other than 0 in the cell, 0 while none is seen
+  static_assert(Screen::kCellWidth == sizeof(std::uint64_t));
   for (int y = 0; y < Screen::kCellHeight; ++y) {
+    const std::uint8_t* line = screen.pixelRow(y0 + y) + x0;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, line, sizeof eight);
+    if (eight == 0) continue;  // a row of the cell all in colour 0
     for (int x = 0; x < Screen::kCellWidth; ++x) {
-      const int colour = screen.pixel(x0 + x, y0 + y);
+      const int colour = line[x];
       if (colour == 0) continue;
       if (ink == 0) ink = colour;
       if (colour != ink) mixed = true;

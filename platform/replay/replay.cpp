@@ -1,8 +1,11 @@
 #include "platform/replay/replay.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -80,6 +83,21 @@ bool readWhole(const std::string& path, std::string& text, bool& tooLong) {
   return !failed && !tooLong;
 }
 
+// A script streamed on standard input: what has come, waiting only while
+// nothing has.
+bool readStandardInput(std::string& text) {
+  char chunk[4096];
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (got > 0) {
+      text.append(chunk, static_cast<std::size_t>(got));
+      return true;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
 }  // namespace
 
 std::optional<WallTime> parseStartTime(std::string_view text) {
@@ -121,11 +139,13 @@ WallTime addSeconds(const WallTime& start, double seconds) {
 ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Machine&)>& game) {
   ReplayResult result;
   const std::string scriptName = options.scriptPath.empty() ? "script" : options.scriptPath;
+  // "-": the script comes from standard input as the program needs it.
+  const bool streamed = !options.scriptText && options.scriptPath == "-";
   std::string text;
   bool tooLong = false;
   if (options.scriptText) {
     text = *options.scriptText;
-  } else if (!readWhole(options.scriptPath, text, tooLong)) {
+  } else if (!streamed && !readWhole(options.scriptPath, text, tooLong)) {
     result.exitCode = 2;
     result.error = "replay: cannot read " + scriptName + ": " +
                    (tooLong ? "longer than " + std::to_string(kMaxScriptBytes) + " bytes"
@@ -134,11 +154,12 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
     return result;
   }
   // The whole script is checked before anything runs; the replay then reads
-  // it again as it goes, so its items are never all held at once.
+  // it again as it goes, so its items are never all held at once. A stream
+  // is checked as it comes, and its outputs are never known ahead.
   const auto script = std::make_shared<const std::string>(std::move(text));
   std::vector<replay::ScriptItem> timed;
-  std::size_t outputs = 0;  // the outputs without `at`
-  {
+  std::size_t outputs = streamed ? SIZE_MAX : 0;  // the outputs without `at`
+  if (!streamed) {
     replay::ScriptParser parser(*script);
     std::vector<replay::ScriptItem> items;
     while (parser.next(items)) {
@@ -167,7 +188,8 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
 
   // Both hold a whole screen: kept off the stack.
   const auto ownedBackend = std::make_unique<replay::ReplayBackend>(
-      replay::ScriptCursor(script), std::move(timed), outputs, *start, options.seed);
+      streamed ? replay::ScriptCursor(readStandardInput) : replay::ScriptCursor(script),
+      std::move(timed), outputs, *start, options.seed);
   replay::ReplayBackend& backend = *ownedBackend;
   const bool finalScreen = options.keepScreen || !options.shotPath.empty() ||
                            !options.textPath.empty() || !options.colorsPath.empty();
@@ -175,7 +197,10 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   // The sound log goes out line by line as the speaker plays.
   std::FILE* soundFile = nullptr;
   int soundErrno = 0;
-  if (!options.soundPath.empty()) {
+  const bool soundToOutput = options.soundPath == "-";
+  if (soundToOutput) {
+    soundFile = stdout;
+  } else if (!options.soundPath.empty()) {
     soundFile = std::fopen(options.soundPath.c_str(), "wb");
     if (soundFile == nullptr) soundErrno = errno;
   }
@@ -188,6 +213,7 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
     if (std::fwrite(soundLine.data(), 1, soundLine.size(), soundFile) != soundLine.size() &&
         soundErrno == 0)
       soundErrno = errno != 0 ? errno : EIO;
+    if (soundToOutput && std::fflush(soundFile) != 0 && soundErrno == 0) soundErrno = errno;
   });
   const auto ownedMachine = std::make_unique<Machine>(backend);
   Machine& machine = *ownedMachine;
@@ -196,8 +222,10 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   } catch (const ReplayEnded&) {
   } catch (const QuitRequested&) {
   }
-  result.exitCode = !backend.ended() && backend.inputLeft() ? 3 : 0;
+  // The outputs first: a controller reading a streamed script waits for
+  // them before it sends more or closes the stream.
   backend.writeOutputsLeft();
+  result.exitCode = !backend.ended() && backend.inputLeft() ? 3 : 0;
   result.virtualSeconds = backend.now();
 
   const Screen& shown = backend.displayed();
@@ -219,7 +247,8 @@ ReplayResult runReplay(const ReplayOptions& options, const std::function<void(Ma
   write(options.textPath, result.text);
   write(options.colorsPath, result.colors);
   if (!options.soundPath.empty()) {
-    if (soundFile != nullptr && std::fclose(soundFile) != 0 && soundErrno == 0) soundErrno = errno;
+    if (soundFile != nullptr && !soundToOutput && std::fclose(soundFile) != 0 && soundErrno == 0)
+      soundErrno = errno;
     if (soundErrno != 0) {
       result.error +=
           "replay: cannot write " + options.soundPath + ": " + std::strerror(soundErrno) + "\n";

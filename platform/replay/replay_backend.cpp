@@ -23,6 +23,10 @@ constexpr double kMaxSecondsWithoutPlayerWait = 3600.0;
 }  // namespace
 
 bool writeFile(const std::string& path, const std::string& bytes) {
+  if (path == "-") {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    return std::fflush(stdout) == 0 && written;
+  }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -90,7 +94,36 @@ bool ReplayBackend::keyWaiting() const {
   return !keyboard_->buffer.empty() || !keyboard_->arrowQueue.empty();
 }
 
-bool ReplayBackend::inputLeft() const {
+const ScriptItem* ReplayBackend::nextItem() {
+  const ScriptItem* item = script_.peek();
+  for (ScriptItem& timed : script_.takeTimed()) {
+    if (timed.atSeconds < now_) {
+      outputFailed_ = true;
+      char when[32];
+      std::snprintf(when, sizeof when, "%g", timed.atSeconds);
+      problems_.push_back("replay: line " + std::to_string(timed.line) + ": " + timed.path +
+                          " not written: the clock had passed " + when + " s when it was read");
+      continue;
+    }
+    // Among those still to come, by time.
+    const auto place = std::upper_bound(
+        timed_.begin() + static_cast<std::ptrdiff_t>(nextTimed_), timed_.end(), timed.atSeconds,
+        [](double at, const ScriptItem& other) { return at < other.atSeconds; });
+    timed_.insert(place, std::move(timed));
+  }
+  return item;
+}
+
+bool ReplayBackend::scriptUsedUp() {
+  if (nextItem() != nullptr) return false;
+  if (const auto& error = script_.error()) {
+    if (!ended_)
+      endReplay("replay: standard input:" + std::to_string(error->line) + ": " + error->message);
+  }
+  return true;
+}
+
+bool ReplayBackend::inputLeft() {
   if (keyboard_ != nullptr && keyWaiting()) return true;
   return script_.inputLeft();
 }
@@ -179,7 +212,7 @@ void ReplayBackend::peek() {
 }
 
 void ReplayBackend::readScript(bool blocking) {
-  while (const ScriptItem* next = script_.peek()) {
+  while (const ScriptItem* next = nextItem()) {
     const ScriptItem& item = *next;
     switch (item.kind) {
       case ScriptItem::Kind::Wait:
@@ -195,9 +228,9 @@ void ReplayBackend::readScript(bool blocking) {
         script_.advance();
         if (!ahead) {
           // The keys typed ahead after this one go in at the same moment.
-          for (const ScriptItem* more = script_.peek();
+          for (const ScriptItem* more = nextItem();
                more != nullptr && more->kind == ScriptItem::Kind::Type && more->ahead;
-               more = script_.peek()) {
+               more = nextItem()) {
             type(more->stroke);
             script_.advance();
           }
@@ -241,8 +274,7 @@ void ReplayBackend::type(const Stroke& stroke) {
 }
 
 void ReplayBackend::writeOutputsLeft() {
-  for (const ScriptItem* item = script_.peek(); item != nullptr;
-       script_.advance(), item = script_.peek()) {
+  for (const ScriptItem* item = nextItem(); item != nullptr; script_.advance(), item = nextItem()) {
     if (item->kind == ScriptItem::Kind::Type || item->kind == ScriptItem::Kind::Quit) break;
     if (item->isOutput()) {
       writeOutput(*item);

@@ -43,8 +43,9 @@ class ReplayBackend : public Backend {
   // screen as it is then; so when nothing is wanted at the end and no output
   // of the script without `at` is still to come, no copy is kept at the waits.
   void setFinalScreenWanted(bool wanted) { finalScreenWanted_ = wanted; }
-  // Script keys not typed yet, or typed keys the program has not read.
-  bool inputLeft() const;
+  // Script keys not typed yet, or typed keys the program has not read. A
+  // script read from a stream is waited for until a key comes or it ends.
+  bool inputLeft();
   // Every entry the speaker played, kept while no listener is set.
   const std::vector<LoggedSound>& soundLog() const { return soundLog_; }
   // Each entry goes to `listener` as it is queued, and none is kept.
@@ -54,7 +55,8 @@ class ReplayBackend : public Backend {
   bool outputFailed() const { return outputFailed_; }
   // The replay is over: the program waited with the script used up.
   bool ended() const { return ended_; }
-  // The replay stopped a program that would never have ended.
+  // The replay stopped a program that would never have ended, or one whose
+  // script (read from a stream) went wrong.
   bool stoppedRunaway() const { return stoppedRunaway_; }
   // After the program has ended: writes the outputs the script names before
   // its next key, as the screen was last displayed (the player saw no more).
@@ -75,7 +77,10 @@ class ReplayBackend : public Backend {
   void type(const Stroke& stroke);
   void writeOutput(const ScriptItem& item);
   bool keyWaiting() const;
-  bool scriptUsedUp() { return script_.usedUp(); }
+  // The script's next item; a stream's `at` outputs are taken in as they come.
+  const ScriptItem* nextItem();
+  // At the end of the script: a stream's error fails the replay.
+  bool scriptUsedUp();
   // Moves the virtual clock on to `t`, writing first the `at` outputs whose
   // time comes before it: the screen shows then what it shows now.
   void advanceTo(double t);
@@ -109,7 +114,8 @@ class ReplayBackend : public Backend {
   bool outputFailed_ = false;
 };
 
-// Writes bytes to a file in the current directory; false on any failure.
+// Writes bytes to a file in the current directory, or to standard output
+// (flushed at once) when the path is "-"; false on any failure.
 bool writeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace platform::replay

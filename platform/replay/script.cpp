@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -72,25 +73,36 @@ class Tokenizer {
   explicit Tokenizer(std::string_view text) : text_(text) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // a byte-order mark
   }
+  // Text pulled from a stream as it is needed, and let go once read.
+  explicit Tokenizer(ScriptPull pull) : pull_(std::move(pull)) {}
 
   // The next token; nothing at the end. Sets error_ on a bad quoted text.
   std::optional<Token> next() {
+    if (pull_) {
+      owned_.erase(0, pos_);
+      pos_ = 0;
+      text_ = owned_;
+      if (!bomChecked_ && have(2)) {
+        bomChecked_ = true;
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+      }
+    }
     skipBlanksAndComments();
-    if (pos_ >= text_.size()) return std::nullopt;
+    if (!have(pos_)) return std::nullopt;
     Token token;
     token.line = line_;
     if (text_[pos_] == '"') {
       token.quoted = true;
       ++pos_;
       for (;;) {
-        if (pos_ >= text_.size() || text_[pos_] == '\n') {
+        if (!have(pos_) || text_[pos_] == '\n') {
           error_ = ScriptError{token.line, "text without its closing \""};
           return std::nullopt;
         }
         const char c = text_[pos_++];
         if (c == '"') break;
         if (c == '\\') {
-          if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\\')) {
+          if (have(pos_) && (text_[pos_] == '"' || text_[pos_] == '\\')) {
             token.text += text_[pos_++];
             continue;
           }
@@ -101,8 +113,7 @@ class Tokenizer {
       }
       return token;
     }
-    while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != '#')
-      token.text += text_[pos_++];
+    while (have(pos_) && !isBlank(text_[pos_]) && text_[pos_] != '#') token.text += text_[pos_++];
     return token;
   }
 
@@ -113,8 +124,19 @@ class Tokenizer {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
   }
 
+  // Whether the text reaches the place `at`, pulling more from a stream
+  // while it does not.
+  bool have(std::size_t at) {
+    while (at >= text_.size()) {
+      if (!pull_ || ended_) return false;
+      if (!pull_(owned_)) ended_ = true;
+      text_ = owned_;
+    }
+    return true;
+  }
+
   void skipBlanksAndComments() {
-    while (pos_ < text_.size()) {
+    while (have(pos_)) {
       const char c = text_[pos_];
       if (c == '\n') {
         ++line_;
@@ -122,7 +144,7 @@ class Tokenizer {
       } else if (isBlank(c)) {
         ++pos_;
       } else if (c == '#') {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        while (have(pos_) && text_[pos_] != '\n') ++pos_;
       } else {
         break;
       }
@@ -133,6 +155,10 @@ class Tokenizer {
   std::size_t pos_ = 0;
   int line_ = 1;
   std::optional<ScriptError> error_;
+  ScriptPull pull_;     // a stream's: the text is owned_
+  std::string owned_;   // what came from the stream and is not read yet
+  bool ended_ = false;  // the stream has ended
+  bool bomChecked_ = false;
 };
 
 namespace {
@@ -237,6 +263,8 @@ std::optional<Key> namedKey(std::string_view name) {
 }
 
 ScriptParser::ScriptParser(std::string_view text) : tokens_(std::make_unique<Tokenizer>(text)) {}
+ScriptParser::ScriptParser(ScriptPull pull)
+    : tokens_(std::make_unique<Tokenizer>(std::move(pull))) {}
 ScriptParser::ScriptParser(const ScriptParser& other)
     : tokens_(std::make_unique<Tokenizer>(*other.tokens_)),
       waitedSeconds_(other.waitedSeconds_),
@@ -373,17 +401,27 @@ ScriptCursor::ScriptCursor(std::vector<ScriptItem> items) : buffer_(std::move(it
 ScriptCursor::ScriptCursor(std::shared_ptr<const std::string> text)
     : text_(std::move(text)), parser_(std::in_place, *text_) {}
 
+ScriptCursor::ScriptCursor(ScriptPull pull)
+    : parser_(std::in_place, std::move(pull)), stream_(true) {}
+
+bool ScriptCursor::fill() {
+  if (!parser_) return false;
+  if (parser_->next(buffer_)) return true;
+  if (parser_->error()) error_ = parser_->error();
+  parser_.reset();
+  return false;
+}
+
 const ScriptItem* ScriptCursor::peek() {
   for (;;) {
-    while (at_ < buffer_.size() && buffer_[at_].atSeconds >= 0.0) ++at_;
+    while (at_ < buffer_.size() && buffer_[at_].atSeconds >= 0.0) {
+      if (stream_) timed_.push_back(buffer_[at_]);
+      ++at_;
+    }
     if (at_ < buffer_.size()) return &buffer_[at_];
-    if (!parser_) return nullptr;
     buffer_.clear();
     at_ = 0;
-    if (!parser_->next(buffer_)) {
-      parser_.reset();
-      return nullptr;
-    }
+    if (!fill()) return nullptr;
   }
 }
 
@@ -391,12 +429,24 @@ void ScriptCursor::advance() {
   if (peek() != nullptr) ++at_;
 }
 
-bool ScriptCursor::inputLeft() const {
+bool ScriptCursor::inputLeft() {
+  if (stream_) {
+    // The items to come are read into the buffer: a copy would read the
+    // stream away from this cursor.
+    for (std::size_t i = at_;; ++i) {
+      while (i >= buffer_.size())
+        if (!fill()) return false;
+      const ScriptItem& item = buffer_[i];
+      if (item.kind == ScriptItem::Kind::Type || item.kind == ScriptItem::Kind::Quit) return true;
+    }
+  }
   ScriptCursor rest = *this;
   for (const ScriptItem* item = rest.peek(); item != nullptr; rest.advance(), item = rest.peek())
     if (item->kind == ScriptItem::Kind::Type || item->kind == ScriptItem::Kind::Quit) return true;
   return false;
 }
+
+std::vector<ScriptItem> ScriptCursor::takeTimed() { return std::exchange(timed_, {}); }
 
 ParsedScript parseScript(std::string_view text) {
   ParsedScript result;

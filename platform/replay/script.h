@@ -15,9 +15,14 @@
 //                   the virtual clock reaches S seconds, wherever the
 //                   program is then (mid-count, in a pause, in a wipe)
 //   quit            the player closes the window
+//
+// A script can also come from a stream (standard input) as the replay goes:
+// it is read only as far as the program needs it, so a controller can read
+// an output and then choose the next keys.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,11 +61,18 @@ struct ScriptError {
 
 class Tokenizer;
 
+// Appends the next piece of a script read from a stream to `text`; false at
+// the end of the stream. It may wait until the piece has come.
+using ScriptPull = std::function<bool(std::string& text)>;
+
 // Reads a script one token at a time, so a long script is never held as
 // items all at once.
 class ScriptParser {
  public:
   explicit ScriptParser(std::string_view text);  // the text must outlive the parser
+  // A script read from a stream: the parser pulls more only when a token
+  // goes on past what it has (a token ends at a blank or a new line).
+  explicit ScriptParser(ScriptPull pull);
   ScriptParser(const ScriptParser& other);
   ScriptParser& operator=(const ScriptParser& other);
   ~ScriptParser();
@@ -82,18 +94,32 @@ class ScriptCursor {
   explicit ScriptCursor(std::vector<ScriptItem> items);
   // A script already checked by parseScript or ScriptParser.
   explicit ScriptCursor(std::shared_ptr<const std::string> text);
-  // The current item; nullptr when the script is used up.
+  // A script read from a stream as it is needed, checked as it comes: its
+  // `at` outputs are handed out by takeTimed as they are read.
+  explicit ScriptCursor(ScriptPull pull);
+  // The current item; nullptr when the script is used up (or, read from a
+  // stream, has an error).
   const ScriptItem* peek();
   void advance();
   bool usedUp() { return peek() == nullptr; }
-  // Whether a key or a quit is still to come.
-  bool inputLeft() const;
+  // Whether a key or a quit is still to come. Read from a stream, this waits
+  // for the stream until a key comes or it ends.
+  bool inputLeft();
+  // The first error of a script read from a stream, once it is met.
+  const std::optional<ScriptError>& error() const { return error_; }
+  // The `at` outputs of a stream read since the last call.
+  std::vector<ScriptItem> takeTimed();
 
  private:
+  bool fill();  // reads the next token's items into the buffer; false at the end
+
   std::shared_ptr<const std::string> text_;
   std::optional<ScriptParser> parser_;
+  bool stream_ = false;
   std::vector<ScriptItem> buffer_;
   std::size_t at_ = 0;
+  std::vector<ScriptItem> timed_;  // a stream's `at` outputs not yet taken
+  std::optional<ScriptError> error_;
 };
 
 // Parses a whole script; nothing of it is used when it has an error.
