@@ -97,7 +97,7 @@ odds: deps
 # own programs on all cores, beside its exact return; by hand.
 odds-check: deps
 	cmake -S . -B build $(PLAY_CONFIG)
-	cmake --build build -j$(JOBS) --target odds-check tarno1 tarno2 tarno3 tumpa kivo instructions_file
+	cmake --build build -j$(JOBS) --target odds-check
 	build/tools/odds/odds-check --games build/games --ohjeet build/data/ohjeet.txt $(if $(TURNS),--turns $(TURNS))
 
 clean:

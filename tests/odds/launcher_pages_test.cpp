@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "games/registry.h"
 #include "odds_pages.h"
 #include "platform/cp437.h"
 
@@ -22,7 +23,10 @@ TEST(LauncherOddsPages, EveryGameHasItsReturnAndAPageThatFitsTheScreen) {
     for (std::string_view line : odds.page)
       EXPECT_LE(line.size(), 76u) << odds.game << ": " << line;
   }
-  EXPECT_EQ(games, (std::set<std::string>{"tarno1", "tarno2", "tarno3", "tumpa", "kivo"}));
+  // A page for every game of the build, and for no other.
+  std::set<std::string> built;
+  for (const shell::GameDescriptor* game : games::builtGames()) built.emplace(game->name);
+  EXPECT_EQ(games, built);
 }
 
 TEST(LauncherOddsPages, TheFiguresAreThoseOfTheSheetInFinnish) {

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 #include "games/tarno3/opponent.h"
-#include "shell/types.h"
+#include "shell/money.h"
+#include "shell/wallet.h"
 
 namespace odds {
 

@@ -63,13 +63,13 @@ Fraction twoDiceChance(shell::Guess guess) {
 Tarno1Figures tarno1Figures() {
   Tarno1Figures f;
   const auto patternOf = [](std::span<const int> d) {
-    return tarno1::findPattern(d[0], d[1], d[2]);
+    return shell::findDicePattern(d[0], d[1], d[2]);
   };
   for (const tarno1::WinLine& line : tarno1::winTable()) {
     f.lines.push_back(PayLine{.label = utf8Of(line.label),
                               .multiplier = line.multiplier,
                               .chance = throwChance(3, [&](std::span<const int> d) {
-                                return patternOf(d) == line.winClass;
+                                return patternOf(d) == line.pattern;
                               })});
   }
   const auto paysAt = [&](Money stake) {

@@ -157,7 +157,7 @@ Bet tarno3Bet(std::string name, Fraction exact, std::string turn) {
   bet.play = [turn = std::move(turn)](GameRun& run) {
     const std::string code =
         "Alt+" + std::to_string(shell::kCheatEntryKey) + " \"" +
-        std::string(tarno3::codes()[static_cast<std::size_t>(tarno3::Code::Money)]) + "\"\n";
+        std::string(tarno3::codes()[static_cast<std::size_t>(tarno3::Code::TopUp)]) + "\"\n";
     run.send(tarno3Setup(kStake));
     ScreenText screen = run.screen();
     Money before = moneyOf(screen, kTarno3Money);
