@@ -87,6 +87,7 @@ std::string launcherKeys(Games games) {
       "\n"
       "  Up, Down       choose a game;  Enter  start it\n"
       "  o              the chosen game's instructions (a key turns the page)\n"
+      "  p              the chosen game's odds: what its bets return\n"
       "  Esc, q         quit\n"
       "  F11, Alt+Enter full screen on and off\n"
       "GAME starts that game at once. Every game plays in the play directory\n"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "launcher/best_result.h"
+#include "launcher/odds.h"
 #include "platform/cp437.h"
 #include "platform/numtext.h"
 #include "shell/instructions_file.h"
@@ -25,6 +26,8 @@ constexpr int kMostRowsPerGame = 3;
 constexpr int kDigitKeys = 9;  // 1-9
 constexpr int kDigitCol = 10, kTitleCol = 15, kLineCol = 25;
 constexpr int kBarFirstCol = 8, kBarLastCol = 73;
+// The best result stands left of the return, which ends the row at the bar's end.
+constexpr std::size_t kBestWidth = 33;
 // The instructions: rows 3-22 for the lines, at most 76 characters each.
 constexpr int kFirstTextRow = 3, kLastTextRow = 22, kTextCol = 3;
 constexpr std::size_t kTextWidth = 76;
@@ -45,15 +48,24 @@ int rowsPerGame(Games games) {
   return count == 0 ? kMostRowsPerGame : std::clamp(kGameRows / count, 1, kMostRowsPerGame);
 }
 
-// The games the menu shows: as many as have rows.
-int shownGames(Games games) {
+// The games the menu has room for at once; with more, the list scrolls.
+int roomFor(Games games) {
   return std::min(static_cast<int>(games.size()), kGameRows / rowsPerGame(games));
 }
 
-void drawGame(platform::Screen& screen, Games games, int index, bool selected) {
+// The first game shown, so that the marked one is in view: the list moves
+// only when the mark would leave it.
+int firstShown(Games games, int selected, int first) {
+  const int room = roomFor(games);
+  if (selected < first) return selected;
+  if (selected >= first + room) return selected - room + 1;
+  return std::min(first, static_cast<int>(games.size()) - room);
+}
+
+void drawGame(platform::Screen& screen, Games games, int index, int first, bool selected) {
   const shell::GameDescriptor& game = *games[static_cast<std::size_t>(index)];
   const int rows = rowsPerGame(games);
-  const int row = kFirstGameRow + index * rows;
+  const int row = kFirstGameRow + (index - first) * rows;
   const int bg = selected ? kCyan : kBlue;
   screen.print(row, kBarFirstCol, std::string(kBarLastCol - kBarFirstCol + 1, ' '), kWhite, bg);
   screen.print(row, kBarFirstCol, selected ? "►"_cp : " ", kYellow, bg);
@@ -66,38 +78,46 @@ void drawGame(platform::Screen& screen, Games games, int index, bool selected) {
   screen.print(row + 1, kBarFirstCol, std::string(kBarLastCol - kBarFirstCol + 1, ' '), kGrey,
                kBlue);
   if (const auto best = readBestResult(game.list)) {
-    screen.print(
-        row + 1, kLineCol,
-        std::string("Paras tulos: "_cp) + best->name + " " + platform::numText(best->score) + "mk",
-        kLightGreen, kBlue);
+    const std::string text =
+        std::string("Paras tulos: "_cp) + best->name + " " + platform::numText(best->score) + "mk";
+    screen.print(row + 1, kLineCol, std::string_view(text).substr(0, kBestWidth), kLightGreen,
+                 kBlue);
   }
+  if (const GameOdds* odds = oddsOf(game.name)) {
+    const int col = kBarLastCol + 1 - static_cast<int>(odds->mainReturn.size());
+    screen.print(row + 1, col, odds->mainReturn, kLightCyan, kBlue);
+  }
+}
+
+void drawGames(platform::Screen& screen, Games games, int selected, int first) {
+  for (int i = first; i < first + roomFor(games); ++i) drawGame(screen, games, i, first, i == selected);
 }
 
 // "[1]-[5]": the digits that start a game.
 std::string digitKeys(Games games) {
-  const int last = std::min(shownGames(games), kDigitKeys);
+  const int last = std::min(static_cast<int>(games.size()), kDigitKeys);
   if (last <= 1) return "[1]";
   return "[1]-[" + std::to_string(last) + "]";
 }
 
-void drawMenu(platform::Screen& screen, Games games, int selected) {
+void drawMenu(platform::Screen& screen, Games games, int selected, int first) {
   drawFrame(screen);
   screen.print(2, 23, "Casino Varkon - rahapelien kokoelma"_cp, kLightCyan, kBlue);
   screen.print(3, 16, std::string(50, '\xcd'), kLightBlue, kBlue);  // ═
-  for (int i = 0; i < shownGames(games); ++i) drawGame(screen, games, i, i == selected);
+  drawGames(screen, games, selected, first);
   screen.print(20, 16, std::string(50, '\xcd'), kLightBlue, kBlue);
   screen.print(21, 17, digitKeys(games) + std::string(" tai nuolet ja [←] aloittaa pelin"_cp),
                kYellow, kBlue);
-  screen.print(22, 17, "[o] pelin ohjeet       [Esc] lopettaa"_cp, kYellow, kBlue);
+  screen.print(22, 17, "[o] ohjeet  [p] palautus  [Esc] lopettaa"_cp, kYellow, kBlue);
 }
 
 // A page of at most the rows there are, each line cut to the width.
-void showPage(platform::Machine& machine, const shell::GameDescriptor& game,
+void showPage(platform::Machine& machine, std::string_view heading,
               const std::vector<std::string>& lines, std::size_t first) {
   platform::Screen& screen = machine.screen();
   screen.setMode(platform::ScreenMode::Text);
   screen.clear(kBlue);
-  const std::string title = "  " + std::string(game.menuTitle) + " - OHJEET  ";
+  const std::string title = "  " + std::string(heading) + "  ";
   screen.print(1, 41 - static_cast<int>(title.size() / 2), title, kYellow, kCyan);
   int row = kFirstTextRow;
   for (std::size_t i = first; i < lines.size() && row <= kLastTextRow; ++i, ++row)
@@ -119,16 +139,24 @@ void showInstructions(platform::Machine& machine, const shell::GameDescriptor& g
   constexpr std::size_t kRows = kLastTextRow - kFirstTextRow + 1;
   for (const auto& page : pages) {
     for (std::size_t first = 0; first == 0 || first < page.size(); first += kRows)
-      showPage(machine, game, page, first);
+      showPage(machine, std::string(game.menuTitle) + " - OHJEET", page, first);
   }
+}
+
+void showOdds(platform::Machine& machine, const shell::GameDescriptor& game) {
+  const GameOdds* odds = oddsOf(game.name);
+  if (odds == nullptr || odds->page.empty()) return;
+  const std::vector<std::string> lines(odds->page.begin() + 1, odds->page.end());
+  showPage(machine, odds->page.front(), lines, 0);
 }
 
 std::optional<int> runMenu(platform::Machine& machine, Games games, int& selected) {
   platform::Screen& screen = machine.screen();
-  const int count = shownGames(games);
+  const int count = static_cast<int>(games.size());
   if (count == 0) return std::nullopt;
   selected = std::clamp(selected, 0, count - 1);
-  drawMenu(screen, games, selected);
+  int first = firstShown(games, selected, 0);
+  drawMenu(screen, games, selected, first);
   for (;;) {
     int key = machine.waitKey();
     int chosen = -1;
@@ -137,9 +165,14 @@ std::optional<int> runMenu(platform::Machine& machine, Games games, int& selecte
       const int before = selected;
       if (key == platform::scan::kUp) selected = (selected + count - 1) % count;
       if (key == platform::scan::kDown) selected = (selected + 1) % count;
-      if (selected != before) {
-        drawGame(screen, games, before, false);
-        drawGame(screen, games, selected, true);
+      if (selected == before) continue;
+      const int shown = firstShown(games, selected, first);
+      if (shown != first) {
+        first = shown;
+        drawGames(screen, games, selected, first);
+      } else {
+        drawGame(screen, games, before, first, false);
+        drawGame(screen, games, selected, first, true);
       }
       continue;
     }
@@ -147,16 +180,17 @@ std::optional<int> runMenu(platform::Machine& machine, Games games, int& selecte
     if (key >= '1' && key < '1' + std::min(count, kDigitKeys)) chosen = key - '1';
     if (key == kEnter) chosen = selected;
     if (key == kEsc || key == 'q') return std::nullopt;
-    if (key == 'o') {
-      showInstructions(machine, *games[static_cast<std::size_t>(selected)]);
-      drawMenu(screen, games, selected);
+    if (key == 'o' || key == 'p') {
+      const shell::GameDescriptor& game = *games[static_cast<std::size_t>(selected)];
+      key == 'o' ? showInstructions(machine, game) : showOdds(machine, game);
+      drawMenu(screen, games, selected, first);
       continue;
     }
     if (chosen < 0) continue;
     if (chosen != selected) {
-      drawGame(screen, games, selected, false);
       selected = chosen;
-      drawGame(screen, games, selected, true);
+      first = firstShown(games, selected, first);
+      drawGames(screen, games, selected, first);
     }
     return chosen;
   }

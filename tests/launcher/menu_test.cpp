@@ -91,7 +91,7 @@ TEST(LauncherMenu, IsLaidOutForAnyNumberOfGames) {
       EXPECT_EQ(shown.text(layout.secondRow, 10, 11), "[2]  PELI 2");
     }
     EXPECT_EQ(shown.text(21, 17, std::string(layout.digits).size()), layout.digits);
-    const support::Replay started = menuOf(dir, layout.games, layout.lastDigit, chosen);
+    menuOf(dir, layout.games, layout.lastDigit, chosen);
     EXPECT_EQ(chosen, layout.lastWithDigit);
   }
   // Twelve games: one row each, the last on row 16, reached by the arrows.
@@ -101,6 +101,45 @@ TEST(LauncherMenu, IsLaidOutForAnyNumberOfGames) {
   EXPECT_EQ(shown.text(16, 8, 20), std::string("►      PELI 12   Keksitty"_cp).substr(0, 20));
   menuOf(dir, 12, "Up Enter", chosen);
   EXPECT_EQ(chosen, 11);
+}
+
+TEST(LauncherMenu, EachGameShowsItsReturnAndPOpensItsOddsPage) {
+  const support::Scratch dir("launcher_odds_");
+  const support::Replay run = replayMenu(dir, "");
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  EXPECT_EQ(run.text(6, 59, 15), "palautus 84,7 %");  // tarno1's, at the row's end
+  EXPECT_EQ(run.colour(6, 59), "1B");
+  EXPECT_EQ(run.text(12, 58, 16), "palautus 114,3 %");  // tarno3's
+  EXPECT_EQ(run.text(22, 17, 40), "[o] ohjeet  [p] palautus  [Esc] lopettaa");
+  // tarno2's page: its title, its bets and their returns.
+  const support::Replay page = replayMenu(dir, "Down \"p\"");
+  ASSERT_EQ(page.exitCode, 0) << page.error;
+  EXPECT_NE(page.text(1, 1, 80).find("TARNO 2 - PALAUTUS"), std::string::npos) << page.text(1, 1, 80);
+  bool target = false;
+  for (int row = 3; row <= 22; ++row) target = target || page.text(row, 1, 80).find("74,07 %") != std::string::npos;
+  EXPECT_TRUE(target);
+  const support::Replay back = replayMenu(dir, "Down \"p\" \"x\"");
+  EXPECT_EQ(back.text(8, 8, 1), "►"_cp);
+  EXPECT_EQ(back.text(2, 23, 13), "Casino Varkon");
+}
+
+TEST(LauncherMenu, MoreGamesThanRoomScrollTheList) {
+  const support::Scratch dir("launcher_scroll_");
+  std::optional<int> chosen;
+  // Twenty games, fifteen rows: Up from the first marks the last, the list
+  // shows games 6-20 with the mark on row 19.
+  const support::Replay shown = menuOf(dir, 20, "Up", chosen);
+  ASSERT_EQ(shown.exitCode, 0) << shown.error;
+  EXPECT_EQ(shown.text(5, 15, 6), "PELI 6");
+  EXPECT_EQ(shown.text(19, 8, 14), "►      PELI 20"_cp);
+  menuOf(dir, 20, "Up Enter", chosen);
+  EXPECT_EQ(chosen, 19);
+  // Down from there wraps to the first, the list back at its top.
+  const support::Replay wrapped = menuOf(dir, 20, "Up Down", chosen);
+  EXPECT_EQ(wrapped.text(5, 8, 13), "► [1]  PELI 1"_cp);
+  // A digit brings its game into view.
+  menuOf(dir, 20, "Up \"9\"", chosen);
+  EXPECT_EQ(chosen, 8);
 }
 
 TEST(LauncherMenu, ArrowsMoveTheMarkAroundAndOShowsThatGamesInstructions) {

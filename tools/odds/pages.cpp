@@ -205,14 +205,9 @@ std::string launcherPages(const AllFigures& figures) {
       "// The launcher's odds pages, made by tools/odds (odds --launcher FILE) from the\n"
       "// games' own rules: do not edit. Texts in code page 437.\n"
       "#pragma once\n\n"
-      "#include <span>\n"
       "#include <string_view>\n\n"
-      "namespace launcher {\n\n"
-      "struct GameOdds {\n"
-      "  std::string_view game;                   // the program's name\n"
-      "  std::string_view mainReturn;             // for the game's line in the menu\n"
-      "  std::span<const std::string_view> page;  // the odds page, line by line\n"
-      "};\n\n";
+      "#include \"launcher/odds.h\"\n\n"
+      "namespace launcher {\n\n";
   // kOddsPageTarno1 and so on.
   const auto arrayName = [](const std::string& game) {
     std::string name = "kOddsPage" + game;
