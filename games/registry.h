@@ -2,6 +2,7 @@
 // order of the build's list of games (the launcher's menu order).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "shell/game_descriptor.h"
@@ -9,13 +10,8 @@
 namespace games {
 
 shell::GameList builtGames();
-
-// The built game of that name, or nullptr.
-inline const shell::GameDescriptor* findGame(std::string_view name) {
-  for (const shell::GameDescriptor* game : builtGames()) {
-    if (game->name == name) return game;
-  }
-  return nullptr;
-}
+// The folder (games/<folder>/) of each of them, in the same order: each
+// descriptor's name must be its folder's.
+std::span<const std::string_view> builtGameFolders();
 
 }  // namespace games

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/host_settings.h"
 #include "platform/replay/replay.h"
 
 #ifndef VARKON_VERSION
@@ -91,6 +93,32 @@ void makeReplayPathsAbsolute(ReplayOptions& replay) {
   }
 }
 
+// A window run: the host settings remembered, with what the command line
+// asks instead; what the player changed in the window remembered after it.
+int runInWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game,
+                const WindowRequest& request, WindowRunner window) {
+  const std::filesystem::path settingsFile = hostSettingsPath();
+  const HostSettings remembered = loadHostSettings(settingsFile);
+  HostSettings settings = requestedSettings(remembered, request);
+  const bool requiredMissing =
+      !info.requiredFile.empty() && !fileExists(std::string(info.requiredFile));
+  const int status = window(info, game, settings);
+  if (status != 0) return status;
+  if (!(settings == remembered)) saveHostSettings(settingsFile, settings);
+  if (requiredMissing) {
+    std::error_code ignored;
+    const std::string name(info.name);
+    std::fprintf(stderr,
+                 "%s: cannot start without %.*s, which is not in %s (casino-varkon %s plays in a "
+                 "directory that has it)\n",
+                 name.c_str(), static_cast<int>(info.requiredFile.size()),
+                 info.requiredFile.data(), std::filesystem::current_path(ignored).c_str(),
+                 name.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int replay(ReplayOptions options, const std::function<void(Machine&)>& game) {
   options.keepSound = false;   // the sound log goes to --sound only, as it is played
   options.keepScreen = false;  // the screen goes to --shot, --text and --colors only
@@ -130,7 +158,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& givenInfo,
   }
   try {
     if (line.action == ProgramAction::Replay) return replay(line.replay, game);
-    return window(info, game, line.window);
+    return runInWindow(info, game, line.window, window);
   } catch (const std::exception& failure) {
     say(info, std::string("internal error: ") + failure.what());
     return 1;

@@ -12,10 +12,11 @@ namespace platform {
 
 struct ProgramInfo;
 
-// Opens the window the command line asks for, runs `game` in it and closes
-// it: 0 after the game returns or the window is closed; 1 when no display is
-// available or the program's required file is missing.
+// Opens a window as `settings` say (its size, full screen, the volume), runs
+// `game` in it and closes it: 0 after the game returns or the window is
+// closed, with what the player changed (the size, full screen) written back
+// into `settings`; 1 when no window can be opened, said in one line on stderr.
 using WindowRunner = int (*)(const ProgramInfo& info, const std::function<void(Machine&)>& game,
-                             const WindowRequest& request);
+                             HostSettings& settings);
 
 }  // namespace platform

@@ -7,8 +7,6 @@ namespace shell {
 std::vector<std::string> missingFields(const GameDescriptor& game) {
   const std::pair<const char*, std::string_view> texts[] = {
       {"name", game.name},
-      {"windowTitle", game.windowTitle},
-      {"windowClass", game.windowClass},
       {"version", game.version},
       {"summary", game.summary},
       {"menuTitle", game.menuTitle},

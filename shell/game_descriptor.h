@@ -40,8 +40,8 @@ struct DesktopEntry {
 
 struct GameDescriptor {
   std::string_view name = {};         // the program and the launcher's operand
-  std::string_view windowTitle = {};  // the window's title
-  std::string_view windowClass = {};  // what the desktop groups its window by
+  std::string_view windowTitle = {};  // the window's title ("" the name)
+  std::string_view windowClass = {};  // what the desktop groups its window by ("" the name)
   std::string_view version = {};      // "1.25"
   std::string_view summary = {};      // one line in English for --help and the manual
   std::string_view menuTitle = {};    // the launcher's name of it, CP437 ("TARNO 1")

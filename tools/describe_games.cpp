@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,8 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kAppPrefix = "io.github.casinovarkon";
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -61,6 +60,21 @@ std::string substitute(std::string text, const std::map<std::string, std::string
 
 std::string utf8(std::string_view cp437) { return platform::toUtf8(cp437); }
 
+// Text as XML holds it.
+std::string xml(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string iconName(const shell::GameDescriptor& game) {
   return game.icon == platform::ProgramIcon::Card ? "casino-varkon-cards" : "casino-varkon-dice";
 }
@@ -76,7 +90,7 @@ std::string desktopEntry(const std::string& desktopTemplate, const shell::GameDe
                                       {"DESKTOP_ICON", iconName(game)},
                                       {"DESKTOP_CATEGORIES", std::string(d.categories)},
                                       {"DESKTOP_KEYWORDS", std::string(d.keywords)},
-                                      {"DESKTOP_CLASS", std::string(game.windowClass)}});
+                                      {"DESKTOP_CLASS", std::string(game.windowClass.empty() ? game.name : game.windowClass)}});
 }
 
 // Text as roff shows it: backslashes and minus signs escaped, no line taken
@@ -162,9 +176,9 @@ std::map<std::string, std::string> collectionValues(shell::GameList all) {
     keys += ".SS " + roff(name) + "\n" + keysAsRoff(game->keys);
     if (game->list.format != shell::ListFormat::None)
       lists += (lists.empty() ? "" : ", ") + roff(game->list.name);
-    items += "      <li>" + std::string(game->desktop.name) + ": " +
-             std::string(game->desktop.comment) + "</li>\n";
-    binaries += "    <binary>" + name + "</binary>\n";
+    items += "      <li>" + xml(game->desktop.name) + ": " + xml(game->desktop.comment) +
+             "</li>\n";
+    binaries += "    <binary>" + xml(name) + "</binary>\n";
     if (++digit <= 9)
       menuKeys += (menuKeys.empty() ? "" : ", ") + std::to_string(digit) + " " + roff(name);
   }
@@ -178,13 +192,20 @@ std::map<std::string, std::string> collectionValues(shell::GameList all) {
           {"GAME_BINARIES", binaries}};
 }
 
-bool descriptorsWhole(shell::GameList all) {
+bool descriptorsWhole(shell::GameList all, std::span<const std::string_view> folders) {
   bool whole = true;
-  for (const shell::GameDescriptor* game : all) {
-    for (const std::string& field : shell::missingFields(*game)) {
-      std::fprintf(stderr, "games/%.*s: the descriptor's %s is missing or empty (games/%.*s/info.cpp)\n",
-                   static_cast<int>(game->name.size()), game->name.data(), field.c_str(),
-                   static_cast<int>(game->name.size()), game->name.data());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const shell::GameDescriptor& game = *all[i];
+    const std::string folder(folders[i]);
+    for (const std::string& field : shell::missingFields(game)) {
+      std::fprintf(stderr, "games/%s: the descriptor's %s is missing or empty (games/%s/info.cpp)\n",
+                   folder.c_str(), field.c_str(), folder.c_str());
+      whole = false;
+    }
+    if (!game.name.empty() && game.name != folder) {
+      std::fprintf(stderr, "games/%s: the descriptor's name is '%.*s', not its folder's (games/%s/info.cpp)\n",
+                   folder.c_str(), static_cast<int>(game.name.size()), game.name.data(),
+                   folder.c_str());
       whole = false;
     }
   }
@@ -200,7 +221,7 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1], data = argv[2];
   const shell::GameList all = games::builtGames();
-  if (!descriptorsWhole(all)) return 1;
+  if (!descriptorsWhole(all, games::builtGameFolders())) return 1;
   std::map<std::string, std::string> values = collectionValues(all);
   for (int i = 3; i < argc; ++i) {
     const std::string_view pair = argv[i];
@@ -213,7 +234,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const shell::GameDescriptor* game : all) {
     const std::string name(game->name);
-    ok = writeFile(out / "applications" / (std::string(kAppPrefix) + "." + name + ".desktop"),
+    ok = writeFile(out / "applications" / (values["APP_PREFIX"] + "." + name + ".desktop"),
                    desktopEntry(desktopTemplate, *game)) && ok;
     ok = writeFile(out / "man" / (name + ".6"), manualPage(*game, date)) && ok;
   }

@@ -18,7 +18,7 @@ void run(platform::Machine& machine) {
   const Delays delays = delaysFor(machineFactorFor(machine.modelByte()));
   session.countDelay = delays.countDelay;
   session.drawDelay = delays.drawDelay;
-  titleScreen(machine, session);
+  showTitleScreen(machine, session);
 
   Game game;
   game.wallet.credit = session.startMoney;

@@ -26,9 +26,7 @@ constexpr const char* kKeys =
 const shell::GameDescriptor& descriptor() {
   static const shell::GameDescriptor game{
       .name = "kivo",
-      .windowTitle = "kivo",
-      .windowClass = "kivo",
-      .version = "0.8",
+      .version = kVersion,
       .summary = "mark up to five of the 52 cards, ten are drawn",
       .menuTitle = "KIVO",
       .menuLine = "Numeropeli korttipakan 52 numerolla",

@@ -23,7 +23,7 @@ void drawTitle(platform::Screen& screen, shell::Money startMoney) {
   screen.clear(7);
   for (std::size_t i = 0; i < kTitleArt.size(); ++i)
     screen.print(1 + static_cast<int>(i), 23, kTitleArt[i], 15, 7);
-  screen.print(9, 39, "Versio 0.8", 5, 7);
+  screen.print(9, 39, kVersionText, 5, 7);
   screen.print(10, 28, "╔══════════════════╗"_cp, 14, 7);
   screen.print(11, 28, "║                  ║"_cp, 14, 7);
   screen.print(12, 28, "╚══════════════════╝"_cp, 14, 7);
@@ -56,7 +56,7 @@ TitleEnd titleLoop(platform::Machine& machine, Session& session) {
 
 }  // namespace
 
-void titleScreen(platform::Machine& machine, Session& session) {
+void showTitleScreen(platform::Machine& machine, Session& session) {
   for (;;) {
     machine.play(kTitleTune);
     drawTitle(machine.screen(), session.startMoney);

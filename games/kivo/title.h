@@ -8,7 +8,7 @@ namespace kivo {
 
 // The title screen until Enter or Esc; "o" shows the instructions page and
 // the title is built again.
-void titleScreen(platform::Machine& machine, Session& session);
+void showTitleScreen(platform::Machine& machine, Session& session);
 // The instructions page of the shared instructions file, until a key.
 void showInstructions(platform::Machine& machine);
 

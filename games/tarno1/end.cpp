@@ -131,7 +131,7 @@ int moveListOffset(int offset, char key, int ownPlace) {
   return std::clamp(offset, 0, 45);
 }
 
-EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game,
+EndChoice endOfGame(platform::Machine& machine, Session& session, Game& game,
                         shell::RecordList& records) {
   EndState s{machine, session, game, records};
   s.result = game.wallet.total() - session.startMoney;

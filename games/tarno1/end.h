@@ -17,7 +17,7 @@ int moveListOffset(int offset, char key, int ownPlace);
 
 // Enters the result into the list (unless cheated) and the log, then runs the
 // menu until "k" (a new game) or "q" (the farewell).
-EndChoice showEndScreen(platform::Machine& machine, Session& session, Game& game,
+EndChoice endOfGame(platform::Machine& machine, Session& session, Game& game,
                         shell::RecordList& records);
 
 // The flag, the news screen and the saving of the list; returns when the

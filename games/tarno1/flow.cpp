@@ -26,7 +26,7 @@ void playFromTitle(platform::Machine& machine, Session& session, shell::RecordLi
     }
     buildTitle = true;
     if (end == GameEnd::NewGameTitle) continue;
-    if (showEndScreen(machine, session, game, records) == EndChoice::Farewell) {
+    if (endOfGame(machine, session, game, records) == EndChoice::Farewell) {
       showFarewell(machine, session, records);
       return;
     }
@@ -35,7 +35,7 @@ void playFromTitle(platform::Machine& machine, Session& session, shell::RecordLi
 
 }  // namespace
 
-void runTarno1(platform::Machine& machine) {
+void run(platform::Machine& machine) {
   machine.randomize();
   if (!runStartupCheck(machine)) return;
   shell::RecordList records(kRecordPlaces, std::string(emptyPlaceName()));

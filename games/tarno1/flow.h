@@ -8,6 +8,6 @@ namespace tarno1 {
 // The start-up check, the loading of the list, then title screen, name entry,
 // game and end screen until the player chooses the farewell. Closing the
 // window (or SIGTERM, SIGINT) once the list is loaded saves the list first.
-void runTarno1(platform::Machine& machine);
+void run(platform::Machine& machine);
 
 }  // namespace tarno1

@@ -25,9 +25,7 @@ constexpr const char* kKeys =
 const shell::GameDescriptor& descriptor() {
   static const shell::GameDescriptor game{
       .name = "tarno1",
-      .windowTitle = "tarno1",
-      .windowClass = "tarno1",
-      .version = "1.25",
+      .version = kVersion,
       .summary = "Casino Varkon: the dice slot machine",
       .menuTitle = "TARNO 1",
       .menuLine = "Noppa-automaatti: kolme noppaa ja tuplaus",
@@ -43,7 +41,7 @@ const shell::GameDescriptor& descriptor() {
                   .commentFi = "Kolme noppaa, viisi voittokuviota ja tuplaus",
                   .categories = "Game;BoardGame;",
                   .keywords = "dice;gambling;"},
-      .run = &runTarno1,
+      .run = &run,
   };
   return game;
 }

@@ -269,7 +269,7 @@ const shell::TitleLook& titleLook() {
       .dice = {{{.x = 190, .y = 220, .colours = kDieColours},
                 {.x = 290, .y = 220, .colours = kDieColours},
                 {.x = 390, .y = 220, .colours = kDieColours}}},
-      .version = "Versio 1.25",
+      .version = kVersionText,
       .versionPlace = {.row = 13, .col = 20, .colour = 3},
       .frameRow = 10,
       .frameCol = 31,

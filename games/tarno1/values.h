@@ -18,6 +18,10 @@
 
 namespace tarno1 {
 
+// The game's version, as its title screen says it.
+inline constexpr std::string_view kVersionText = "Versio 1.25";
+inline constexpr std::string_view kVersion = kVersionText.substr(7);  // "1.25"
+
 // The game's section of the instructions file.
 inline constexpr shell::SectionFormat kInstructions{.tag = "TARNO1", .endLine = "LOPPU"};
 

@@ -7,7 +7,7 @@
 
 namespace tarno2 {
 
-void runTarno2(platform::Machine& machine) {
+void run(platform::Machine& machine) {
   machine.randomize();
   if (!runStartupCheck(machine)) return;
   machine.setNumLock(true);

@@ -9,6 +9,6 @@ namespace tarno2 {
 // until the player chooses the farewell. Closing the window (or SIGTERM,
 // SIGINT) ends the program at once: the list was saved whole, or not at all,
 // after the last name entry, and nothing else is kept.
-void runTarno2(platform::Machine& machine);
+void run(platform::Machine& machine);
 
 }  // namespace tarno2

@@ -26,9 +26,7 @@ constexpr const char* kKeys =
 const shell::GameDescriptor& descriptor() {
   static const shell::GameDescriptor game{
       .name = "tarno2",
-      .windowTitle = "tarno2",
-      .windowClass = "tarno2",
-      .version = "1.11",
+      .version = kVersion,
       .summary = "Casino Varkon: the target-sum dice game",
       .menuTitle = "TARNO 2",
       .menuLine = "Kolme noppaa, tavoitesumma ja triplaus",
@@ -44,7 +42,7 @@ const shell::GameDescriptor& descriptor() {
                   .commentFi = "Kolme noppaa, tavoitesumma ja triplaus",
                   .categories = "Game;BoardGame;",
                   .keywords = "dice;gambling;"},
-      .run = &runTarno2,
+      .run = &run,
   };
   return game;
 }

@@ -197,7 +197,7 @@ const shell::TitleLook& titleLook() {
       .dice = {{{.x = 200, .y = 220, .colours = kDieColours},
                 {.x = 300, .y = 220, .colours = kDieColours},
                 {.x = 400, .y = 220, .colours = kDieColours}}},
-      .version = "Versio 1.11",
+      .version = kVersionText,
       .versionPlace = {.row = 13, .col = 20, .colour = 3},
       .frameRow = 10,
       .frameCol = 31,

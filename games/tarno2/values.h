@@ -22,6 +22,10 @@
 
 namespace tarno2 {
 
+// The game's version, as its title screen says it.
+inline constexpr std::string_view kVersionText = "Versio 1.11";
+inline constexpr std::string_view kVersion = kVersionText.substr(7);  // "1.11"
+
 // The game's section of the instructions file.
 inline constexpr shell::SectionFormat kInstructions{.tag = "TARNO2", .endLine = "LOPPU"};
 

@@ -21,7 +21,7 @@ Series startSeries(platform::Machine& machine, Session& session) {
 
 }  // namespace
 
-void runTarno3(platform::Machine& machine) {
+void run(platform::Machine& machine) {
   machine.randomize();
   if (!runStartupCheck(machine)) return;
   machine.setNumLock(true);

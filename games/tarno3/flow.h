@@ -5,6 +5,6 @@
 
 namespace tarno3 {
 
-void runTarno3(platform::Machine& machine);
+void run(platform::Machine& machine);
 
 }  // namespace tarno3

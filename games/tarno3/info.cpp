@@ -26,9 +26,7 @@ constexpr const char* kKeys =
 const shell::GameDescriptor& descriptor() {
   static const shell::GameDescriptor game{
       .name = "tarno3",
-      .windowTitle = "tarno3",
-      .windowClass = "tarno3",
-      .version = "1.12",
+      .version = kVersion,
       .summary = "Casino Varkon: the dice duel",
       .menuTitle = "TARNO 3",
       .menuLine = "Noppataistelu kyberaivoja vastaan",
@@ -44,7 +42,7 @@ const shell::GameDescriptor& descriptor() {
                   .commentFi = "Noppataistelu kyberaivoja vastaan",
                   .categories = "Game;BoardGame;",
                   .keywords = "dice;gambling;"},
-      .run = &runTarno3,
+      .run = &run,
   };
   return game;
 }

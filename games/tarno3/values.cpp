@@ -176,7 +176,7 @@ const shell::TitleLook& titleLook() {
       .dice = {{{.x = 190, .y = 220, .colours = kPlayerDie},
                 {.x = 290, .y = 220, .colours = kComputerDie},
                 {.x = 390, .y = 220, .colours = kPlayerDie}}},
-      .version = "Versio 1.12",
+      .version = kVersionText,
       .versionPlace = {.row = 13, .col = 21, .colour = 3},
       .frameRow = 10,
       .frameCol = 31,

@@ -22,6 +22,10 @@
 
 namespace tarno3 {
 
+// The game's version, as its title screen says it.
+inline constexpr std::string_view kVersionText = "Versio 1.12";
+inline constexpr std::string_view kVersion = kVersionText.substr(7);  // "1.12"
+
 // The game's section of the instructions file.
 inline constexpr shell::SectionFormat kInstructions{.tag = "TARNO3", .endLine = "LOPPU"};
 

@@ -11,7 +11,7 @@ void run(platform::Machine& machine) {
   machine.randomize();
   machine.screen().setMode(platform::ScreenMode::Text);
   Session session;
-  titleScreen(machine, session);
+  showTitleScreen(machine, session);
   Game game;
   game.wallet.credit = session.startMoney;
   playGame(machine, session, game);

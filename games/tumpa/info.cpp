@@ -23,9 +23,7 @@ constexpr const char* kKeys =
 const shell::GameDescriptor& descriptor() {
   static const shell::GameDescriptor game{
       .name = "tumpa",
-      .windowTitle = "tumpa",
-      .windowClass = "tumpa",
-      .version = "0.8",
+      .version = kVersion,
       .summary = "twenty-one against the dealer",
       .menuTitle = "TUMPA",
       .menuLine = "Ventti eli 21 koneen jakajaa vastaan",

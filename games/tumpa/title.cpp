@@ -21,7 +21,7 @@ void drawTitle(platform::Screen& screen) {
   screen.clear(7);
   for (int i = 0; i < 6; ++i)
     screen.print(2 + i, 15, kTitleArt[static_cast<std::size_t>(i)], 15, 7);
-  screen.print(9, 53, "Versio 0.8", 5, 7);
+  screen.print(9, 53, kVersionText, 5, 7);
   screen.print(15, 22, std::string(38, '\xdf'), 3, 7);
   screen.print(13, 22, "Rahoja voit muutella ◄  ► näppäimistä."_cp, 6, 7);
   screen.print(10, 33, "╔═══════════════╗"_cp, 14, 7);
@@ -60,7 +60,7 @@ TitleEnd titleLoop(platform::Machine& machine, Session& session) {
 
 }  // namespace
 
-void titleScreen(platform::Machine& machine, Session& session) {
+void showTitleScreen(platform::Machine& machine, Session& session) {
   for (;;) {
     drawTitle(machine.screen());
     if (titleLoop(machine, session) == TitleEnd::Start) return;

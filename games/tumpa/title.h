@@ -7,7 +7,7 @@
 namespace tumpa {
 
 // The title screen until Enter; "o" shows the instructions page.
-void titleScreen(platform::Machine& machine, Session& session);
+void showTitleScreen(platform::Machine& machine, Session& session);
 // The instructions page of the shared instructions file.
 void showInstructions(platform::Machine& machine);
 

@@ -15,6 +15,10 @@
 
 namespace tumpa {
 
+// The game's version, as its title screen says it.
+inline constexpr std::string_view kVersionText = "Versio 0.8";
+inline constexpr std::string_view kVersion = kVersionText.substr(7);  // "0.8"
+
 // The game's section of the instructions file.
 inline constexpr shell::SectionFormat kInstructions{.tag = "TUMPA", .endLine = "@LOPPU", .pageBreak = "@VOITJAKO"};
 

@@ -14,8 +14,8 @@ const char* const varkon_window_module_version = VARKON_VERSION;
 
 __attribute__((visibility("default"))) int varkon_window_module_run(
     const platform::ProgramInfo& info, const std::function<void(platform::Machine&)>& game,
-    const platform::WindowRequest& request) {
-  return platform::runSdlWindow(info, game, request);
+    platform::HostSettings& settings) {
+  return platform::runSdlWindow(info, game, settings);
 }
 
 }  // extern "C"

@@ -45,7 +45,7 @@ std::string findWindowModule(const std::string& executable,
 }
 
 int runSdlWindowModule(const ProgramInfo& info, const std::function<void(Machine&)>& game,
-                       const WindowRequest& request) {
+                       HostSettings& settings) {
   const std::string name(info.name);
   // An installed program finds it beside itself, one of the build's in the
   // build's platform directory, one or two levels up: no path of the build
@@ -72,7 +72,7 @@ int runSdlWindowModule(const ProgramInfo& info, const std::function<void(Machine
                  name.c_str(), module.c_str(), VARKON_VERSION);
     return 1;
   }
-  return run(info, game, request);
+  return run(info, game, settings);
 }
 
 }  // namespace platform

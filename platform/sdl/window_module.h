@@ -17,7 +17,7 @@ namespace platform {
 // When the module cannot be loaded the program says why in one line on
 // stderr, and the status is 1 (as for a missing display).
 int runSdlWindowModule(const ProgramInfo& info, const std::function<void(Machine&)>& game,
-                       const WindowRequest& request);
+                       HostSettings& settings);
 
 // The first of the places, each relative to the directory of `executable`,
 // that holds the module; "" when none does.

@@ -7,11 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/files.h"
 #include "platform/host_settings.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_icon.h"
-#include "platform/sdl/window_run.h"
 
 namespace platform {
 
@@ -32,19 +30,13 @@ SdlOptions windowOptions(const ProgramInfo& info, const HostSettings& remembered
 }  // namespace
 
 int runSdlWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game,
-                 const WindowRequest& request) {
-  const std::filesystem::path settingsFile = hostSettingsPath();
-  const HostSettings remembered = loadHostSettings(settingsFile);
-  HostSettings wanted = requestedSettings(remembered, request);
-
-  const bool requiredMissing =
-      !info.requiredFile.empty() && !fileExists(std::string(info.requiredFile));
-  SdlOptions options = windowOptions(info, wanted);
+                 HostSettings& settings) {
+  SdlOptions options = windowOptions(info, settings);
   std::string error;
-  const std::string name(info.name);
   std::unique_ptr<Backend> backend = makeSdlBackend(options, error);
   if (!backend) {
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                 error.c_str());
     return 1;
   }
   const std::optional<SdlWindowState> opened = sdlWindowState(*backend);
@@ -58,23 +50,11 @@ int runSdlWindow(const ProgramInfo& info, const std::function<void(Machine&)>& g
     } catch (const QuitRequested&) {
     }
   }
-  // Remembered: what the command line asked for, and what the player changed.
   const std::optional<SdlWindowState> closed = sdlWindowState(*backend);
   if (closed && opened && !(*closed == *opened)) {
-    wanted.windowWidth = closed->width;
-    wanted.windowHeight = closed->height;
-    wanted.fullScreen = closed->fullScreen;
-  }
-  if (!(wanted == remembered)) saveHostSettings(settingsFile, wanted);
-  if (requiredMissing) {
-    std::error_code ignored;
-    std::fprintf(stderr,
-                 "%s: cannot start without %.*s, which is not in %s (casino-varkon %s plays in a "
-                 "directory that has it)\n",
-                 name.c_str(), static_cast<int>(info.requiredFile.size()),
-                 info.requiredFile.data(), std::filesystem::current_path(ignored).c_str(),
-                 name.c_str());
-    return 1;
+    settings.windowWidth = closed->width;
+    settings.windowHeight = closed->height;
+    settings.fullScreen = closed->fullScreen;
   }
   return 0;
 }

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// A WindowRunner: the host settings remembered and asked for, the window
-// opened, the game played, what the player changed saved.
+// A WindowRunner: the window opened as the settings say, the game played,
+// the size and full screen the player left written back.
 int runSdlWindow(const ProgramInfo& info, const std::function<void(Machine&)>& game,
-                 const WindowRequest& request);
+                 HostSettings& settings);
 
 }  // namespace platform

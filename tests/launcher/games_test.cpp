@@ -8,7 +8,9 @@
 #include <string>
 
 #include "games/registry.h"
+#include "launcher/best_result.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/own_directory.h"
 #include "tests/support/replay_run.h"
 
 namespace {
@@ -18,12 +20,13 @@ namespace fs = std::filesystem;
 TEST(BuiltGames, AreDescribedWholeUnderNamesOfTheirOwn) {
   ASSERT_FALSE(games::builtGames().empty());
   std::set<std::string_view> names;
-  for (const shell::GameDescriptor* game : games::builtGames()) {
+  ASSERT_EQ(games::builtGameFolders().size(), games::builtGames().size());
+  for (std::size_t i = 0; i < games::builtGames().size(); ++i) {
+    const shell::GameDescriptor* game = games::builtGames()[i];
+    EXPECT_EQ(game->name, games::builtGameFolders()[i]);
     EXPECT_EQ(shell::missingFields(*game), std::vector<std::string>{}) << game->name;
     EXPECT_TRUE(names.insert(game->name).second) << game->name << " twice";
-    EXPECT_EQ(games::findGame(game->name), game);
   }
-  EXPECT_EQ(games::findGame("no such game"), nullptr);
 }
 
 // The corpus's played scripts of a game end its games with a name entered:
@@ -54,6 +57,13 @@ TEST(BuiltGames, TheLauncherReadsTheListFileTheGameWrites) {
         EXPECT_EQ(written, std::set<std::string>{});
       } else {
         EXPECT_EQ(written, std::set<std::string>{std::string(game->list.name)});
+        // Read in the format the descriptor gives, the list holds a result
+        // with a name of letters: the format is the one the game wrote.
+        const support::CurrentDirectory inside(dir.path());
+        const std::optional<launcher::BestResult> best = launcher::readBestResult(game->list);
+        ASSERT_TRUE(best.has_value());
+        EXPECT_FALSE(best->name.empty());
+        for (const char c : best->name) EXPECT_GE(static_cast<unsigned char>(c), 32u) << best->name;
         ++listsSeen;
       }
     }

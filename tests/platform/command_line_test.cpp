@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/host_settings.h"
 #include "platform/program.h"
 #include "tests/support/replay_run.h"
 
@@ -60,6 +64,12 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(read({"--bogus", "--help"}).action, ProgramAction::Refused);
 }
 
+TEST(CommandLine, AnOptionGivenTwiceTakesItsLastValue) {
+  const CommandLine line = read({"--replay", "a", "--seed", "3", "--seed", "4", "--replay", "b"});
+  EXPECT_EQ(line.replay.scriptPath, "b");
+  EXPECT_EQ(line.replay.seed, 4u);
+}
+
 TEST(CommandLine, OperandsAreTakenOnlyWhereTheProgramTakesThem) {
   const CommandLine taken = read({"tumma", "--replay", "s", "toinen"}, true);
   EXPECT_EQ(taken.action, ProgramAction::Replay);
@@ -94,7 +104,16 @@ TEST(CommandLine, EveryBadValueIsRefusedWithItsMessage) {
        "--seed takes a whole number 0 or more, not '18446744073709551616'"},
       {{"--replay", "s", "--time", "2000-02-30 12:00:00"},
        "--time takes \"YYYY-MM-DD HH:MM:SS\", not '2000-02-30 12:00:00'"},
+      {{"--replay", "s", "--time", "12:00"},
+       "--time takes \"YYYY-MM-DD HH:MM:SS\", not '12:00'"},
+      {{"--replay", "s", "--seed"}, "'--seed' needs a value"},
+      {{"--replay", "s", "--time"}, "'--time' needs a value"},
+      {{"--volume"}, "'--volume' needs a value"},
       {{"--shot", "a.png"}, "'--shot' works only with --replay"},
+      {{"--text", "t"}, "'--text' works only with --replay"},
+      {{"--colors", "c"}, "'--colors' works only with --replay"},
+      {{"--sound", "s"}, "'--sound' works only with --replay"},
+      {{"--time", "2000-01-01 00:00:00"}, "'--time' works only with --replay"},
       {{"--seed", "3", "--text", "t"}, "'--seed' works only with --replay"},
       {{"--window", "800x600", "--fullscreen"}, "--window and --fullscreen exclude each other"},
   };
@@ -114,13 +133,24 @@ struct EntryRun {
 };
 
 bool windowOpened = false;
+platform::HostSettings windowGot;  // what the last window was opened with
 int noWindow(const platform::ProgramInfo&, const std::function<void(platform::Machine&)>&,
-             const platform::WindowRequest&) {
+             platform::HostSettings& settings) {
   windowOpened = true;
+  windowGot = settings;
+  return 0;
+}
+// A window the player made 700x500 before closing it.
+int resizedWindow(const platform::ProgramInfo&, const std::function<void(platform::Machine&)>&,
+                  platform::HostSettings& settings) {
+  windowGot = settings;
+  settings.windowWidth = 700;
+  settings.windowHeight = 500;
   return 0;
 }
 
-EntryRun runEntry(std::vector<std::string> arguments) {
+EntryRun runEntry(std::vector<std::string> arguments,
+                  platform::WindowRunner window = noWindow) {
   const platform::ProgramInfo info{.name = "peli", .version = "1.0", .summary = "a test game"};
   arguments.insert(arguments.begin(), "peli");
   std::vector<char*> argv;
@@ -132,11 +162,48 @@ EntryRun runEntry(std::vector<std::string> arguments) {
   testing::internal::CaptureStderr();
   run.status = platform::runProgram(
       static_cast<int>(argv.size()) - 1, argv.data(), info,
-      [&run](platform::Machine&) { run.gameRan = true; }, noWindow);
+      [&run](platform::Machine&) { run.gameRan = true; }, window);
   run.out = testing::internal::GetCapturedStdout();
   run.err = testing::internal::GetCapturedStderr();
   run.windowOpened = windowOpened;
   return run;
+}
+
+// The host settings of the scratch directory's own config home.
+class ProgramEntryWindow : public testing::Test {
+ protected:
+  ProgramEntryWindow() : dir_("command_line_window_") {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    if (old != nullptr) oldConfig_ = old;
+    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
+  }
+  ~ProgramEntryWindow() override {
+    if (oldConfig_) {
+      setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  platform::HostSettings saved() const { return platform::loadHostSettings(platform::hostSettingsPath()); }
+  support::Scratch dir_;
+  std::optional<std::string> oldConfig_;
+};
+
+TEST_F(ProgramEntryWindow, OpensAsRememberedOrAskedAndRemembersWhatThePlayerChanged) {
+  ASSERT_TRUE(platform::saveHostSettings(platform::hostSettingsPath(),
+                                         {.windowWidth = 800, .windowHeight = 600, .volumePercent = 40}));
+  runEntry({});
+  EXPECT_EQ(windowGot, (platform::HostSettings{.windowWidth = 800, .windowHeight = 600, .volumePercent = 40}));
+  // Asked for: full screen and another volume, remembered after the run.
+  runEntry({"--fullscreen", "--volume", "90"});
+  EXPECT_TRUE(windowGot.fullScreen);
+  EXPECT_EQ(saved(), (platform::HostSettings{.windowWidth = 800, .windowHeight = 600,
+                                             .fullScreen = true, .volumePercent = 90}));
+  // What the player changed in the window is remembered too.
+  runEntry({"--window", "1024x768"}, resizedWindow);
+  EXPECT_EQ(windowGot.windowWidth, 1024);
+  EXPECT_FALSE(windowGot.fullScreen);
+  EXPECT_EQ(saved(), (platform::HostSettings{.windowWidth = 700, .windowHeight = 500, .volumePercent = 90}));
 }
 
 TEST(ProgramEntry, ExitsWithItsStatusAndSaysWhy) {
@@ -161,6 +228,17 @@ TEST(ProgramEntry, ExitsWithItsStatusAndSaysWhy) {
   const EntryRun window = runEntry({});
   EXPECT_EQ(window.status, 0);
   EXPECT_TRUE(window.windowOpened);
+
+  // A game that fails inside: one line, status 1.
+  std::vector<std::string> arguments{"peli", "--replay", (dir / "empty.txt").string()};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  testing::internal::CaptureStderr();
+  const int failed = platform::runProgram(
+      static_cast<int>(argv.size()), argv.data(), {.name = "peli", .version = "1.0", .summary = "a test game"},
+      [](platform::Machine&) { throw std::runtime_error("kortit loppuivat"); }, noWindow);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "peli: internal error: kortit loppuivat\n");
 
   const EntryRun help = runEntry({"--help"});
   EXPECT_EQ(help.status, 0);

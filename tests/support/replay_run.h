@@ -120,7 +120,7 @@ struct ReplayRun {
   std::string time = "2000-01-01 12:00:00";
 };
 
-// A game's whole program, as its main runs it on a machine (tarno1::runTarno1,
+// A game's whole program, as its main runs it on a machine (tarno1::run,
 // tumpa::run), or any piece of one.
 using Game = std::function<void(platform::Machine&)>;
 

@@ -34,7 +34,7 @@ TEST(Tarno1Cup, EachFrameIsShownForOneDisplayFrame) {
                              at(turnStart + 0.5 * kFrameSeconds, "first.txt") +
                              at(turnStart + 5.5 * kFrameSeconds, "last.txt") +
                              at(diceDrawn + 0.5 * kFrameSeconds, "after.txt");
-  const Played run = support::replay(runTarno1, {.script = script, .seed = 1}, dir.path());
+  const Played run = support::replay(tarno1::run, {.script = script, .seed = 1}, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.error;
 
   // Row 12, column 65 (x 512-519, y 154-167) lies inside the first frame's

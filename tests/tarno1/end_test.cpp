@@ -65,7 +65,7 @@ EndRun runEndScreen(const std::string& script, shell::Money credit, shell::Money
         run.pipPixel = machine.screen().pixel(40 + 35, 40 + 30);
       }
     } capture{run, records, session, machine};
-    run.choice = tarno1::showEndScreen(machine, session, game, records);
+    run.choice = tarno1::endOfGame(machine, session, game, records);
   };
   run.screen = support::replay(endScreen, {.script = script}, dir.path());
   return run;

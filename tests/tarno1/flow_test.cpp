@@ -80,7 +80,7 @@ class FlowTest : public support::InOwnDirectory {
     return replay({.script = script, .time = time});
   }
   static support::Replay replay(const support::ReplayRun& run,
-                                const support::Game& game = tarno1::runTarno1) {
+                                const support::Game& game = tarno1::run) {
     return support::replay(game, run, std::filesystem::current_path());
   }
   // The list file with these entries (score order) in the first places.

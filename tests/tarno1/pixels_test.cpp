@@ -17,7 +17,7 @@ platform::Screen screenAfter(const std::string& script, std::uint64_t seed) {
   std::optional<platform::Screen> last;
   const Played run = runGame(script, seed, [&last](platform::Machine& machine) {
     try {
-      runTarno1(machine);
+      tarno1::run(machine);
     } catch (const platform::ReplayEnded&) {
       last = machine.screen();
       throw;

@@ -25,7 +25,7 @@ using Played = support::Replay;
 // Runs the program from its start with the keys after toGameStart(), in a
 // fresh directory that holds an instructions file; `game` may watch the run.
 inline Played runGame(const std::string& script, std::uint64_t seed,
-                      const support::Game& game = runTarno1) {
+                      const support::Game& game = run) {
   const support::Scratch dir("tarno1_scenario_");
   dir.put("ohjeet.txt", "TARNO1\r\nLOPPU\r\n");
   return support::replay(game, {.script = toGameStart() + " " + script, .seed = seed}, dir.path());

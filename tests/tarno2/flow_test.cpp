@@ -64,7 +64,7 @@ TEST(Tarno2Start, LoadingLineAndTheInstructionsFound) {
 
 TEST(Tarno2Start, MissingInstructionsEndTheProgramWithATone) {
   const support::Scratch dir("tarno2_start_");
-  const Played run = support::replay(runTarno2, {.script = "", .seed = 1}, dir.path());
+  const Played run = support::replay(tarno2::run, {.script = "", .seed = 1}, dir.path());
   EXPECT_EQ(run.exitCode, 0) << run.error;
   EXPECT_EQ(run.text(3, 2, 23), "Etsitään OHJEET.TXT...."_cp);
   EXPECT_EQ(run.text(5, 2, 41), "Valitettavasti OHJEET.TXT ei nyt löytynyt"_cp);
@@ -356,7 +356,7 @@ TEST(Tarno2Log, TheRecordDecoded) {
     SCOPED_TRACE(c.start);
     const support::Scratch dir("tarno2_log_");
     const Played run =
-        runIn(dir, R"(Enter wait 75 "q" Enter "matti" Enter)", 1, runTarno2, c.start);
+        runIn(dir, R"(Enter wait 75 "q" Enter "matti" Enter)", 1, tarno2::run, c.start);
     ASSERT_EQ(run.exitCode, 0) << run.error;
     std::string line = dir.read("rek.lst");
     ASSERT_GE(line.size(), 2u);

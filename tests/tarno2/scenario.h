@@ -40,7 +40,7 @@ inline std::string times(const std::string& key, int count) {
 // The program run from its start in a directory holding the instructions
 // file (and any files placed there before); `script` starts at the title.
 inline Played runIn(const support::Scratch& dir, const std::string& script, std::uint64_t seed,
-                    const support::Game& game = runTarno2,
+                    const support::Game& game = run,
                     const std::string& time = support::ReplayRun{}.time) {
   if (!dir.has("ohjeet.txt")) {
     std::ifstream in(std::string(VARKON_SOURCE_DIR) + "/data/ohjeet.txt", std::ios::binary);

@@ -29,14 +29,14 @@ inline std::string toIdle() { return "Enter Enter"; }
 inline Played runGame(const std::string& script, std::uint64_t seed) {
   const support::Scratch dir("tarno3_scenario_");
   dir.put("ohjeet.txt", kInstructions);
-  return support::replay(runTarno3, {.script = script, .seed = seed}, dir.path());
+  return support::replay(tarno3::run, {.script = script, .seed = seed}, dir.path());
 }
 
 // The same in a directory the test keeps, to read the files written.
 inline Played runGameIn(const support::Scratch& dir, const std::string& script,
                         std::uint64_t seed) {
   dir.put("ohjeet.txt", kInstructions);
-  return support::replay(runTarno3, {.script = script, .seed = seed}, dir.path());
+  return support::replay(tarno3::run, {.script = script, .seed = seed}, dir.path());
 }
 
 // The program's random numbers from a seed, in the order it draws them.

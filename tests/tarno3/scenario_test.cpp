@@ -23,7 +23,7 @@ Money firstComputerStake(OpponentType type) { return chosenStake(type, Wallet{50
 
 TEST(Tarno3Start, WithoutTheInstructionsFileTheProgramEnds) {
   const support::Scratch dir("tarno3_start_");
-  const Played run = support::replay(runTarno3, {.script = "", .seed = 1}, dir.path());
+  const Played run = support::replay(tarno3::run, {.script = "", .seed = 1}, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.error;
   EXPECT_EQ(run.text(1, 1, 61), "Ladataan Varkon Softin Tarno 3 - taistelu kyberaivoja vastaan");
   EXPECT_EQ(run.text(3, 2, 23), "Etsitään OHJEET.TXT...."_cp);
@@ -445,7 +445,7 @@ TEST(Tarno3End, PlayTimeAcrossMidnightAddsADay) {
   const support::Scratch dir("tarno3_midnight_");
   dir.put("ohjeet.txt", kInstructions);
   const Played run = support::replay(
-      runTarno3,
+      tarno3::run,
       {.script = toIdle() + R"( wait 70 "q" Space "matti" Enter)", .time = "2000-01-01 23:59:30"},
       dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.error;
