@@ -7,6 +7,9 @@
 #   make install [PREFIX=/usr/local] [PROGRAM_DIR=bin]   programs in PREFIX/games
 #   make uninstall [PREFIX=...]  removes what make install put there
 #   make bench               the platform's figures beside their goals (by hand)
+#   make web                 the collection as a static web page in build-web/site/
+#   make web-serve [WEB_PORT=8080]  serves that page on http://127.0.0.1:WEB_PORT/
+#   make bench-web           the page's figures in headless Chromium (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -16,7 +19,14 @@ PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               $(if $(PREFIX),-DCMAKE_INSTALL_PREFIX=$(PREFIX)) \
               $(if $(PROGRAM_DIR),-DVARKON_PROGRAM_DIR=$(PROGRAM_DIR))
 
-.PHONY: all deps deps-test deps-bench build play test test-sanitize fuzz install uninstall bench clean
+.PHONY: all deps deps-test deps-bench deps-web build play test test-sanitize fuzz install uninstall \
+        bench web web-build web-serve bench-web clean
+
+# The web page: Emscripten's compiler runs on Node and takes its modules from
+# Debian's (FACTS: NODE_PATH); the build is a configure of its own.
+WEB_PORT ?= 8080
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_CONFIG = -DCMAKE_BUILD_TYPE=MinSizeRel -DVARKON_TESTS=OFF
 
 all: build
 
@@ -29,6 +39,9 @@ deps-test:
 deps-bench:
 	tools/install-deps.sh --bench
 
+deps-web:
+	tools/install-deps.sh --web
+
 build: deps
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
@@ -39,9 +52,13 @@ play: deps
 	cmake --build build -j$(JOBS) --target casino-varkon
 	build/launcher/casino-varkon $(GAME)
 
+# The suite includes the web page's tests (Node, headless Chromium), which
+# use the WebAssembly build made here as well.
 test: deps-test
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON \
+	      -DVARKON_WEB_BUILD=$(CURDIR)/build-web
 	cmake --build build -j$(JOBS)
+	$(MAKE) web-build
 	cd build && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps-test
@@ -65,5 +82,21 @@ bench: deps-bench
 	cmake --build build -j$(JOBS)
 	tools/bench.sh build
 
+# The page and, beside it, the games as Node programs (for the tests).
+web: deps-web web-build
+
+web-build:
+	$(WEB_ENV) emcmake cmake -S . -B build-web $(WEB_CONFIG)
+	$(WEB_ENV) cmake --build build-web -j$(JOBS)
+
+web-serve: web
+	@echo "Casino Varkon on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
+# Size, first frame, processor share and sound latency of the page in
+# headless Chromium: run by hand on a quiet machine.
+bench-web: web
+	node tools/bench-web.mjs build-web/site
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-web

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build and play Casino Varkon
 # (and, with --test, to run the whole test suite; with --bench, that and the
-# benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer). Only missing packages are
-# installed; nothing is done when everything is there already.
+# benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer;
+# with --web, to build the web page and run it in a headless browser). Only
+# missing packages are installed; nothing is done when everything is there
+# already.
 set -euo pipefail
 
 # To build and play.
@@ -18,14 +20,20 @@ bench_packages=(libxdamage-dev)
 
 fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 
+# The web page: Emscripten (which runs on Node), a headless browser for its
+# tests, gzip for its size and Python's web server for make web-serve.
+web_packages=(emscripten nodejs chromium python3 gzip)
+
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=("${test_packages[@]}")
+  packages+=("${test_packages[@]}" "${web_packages[@]}")
 elif [[ "${1:-}" == "--bench" ]]; then
   packages+=("${test_packages[@]}" "${bench_packages[@]}")
 elif [[ "${1:-}" == "--fuzz" ]]; then
   packages+=("${fuzz_packages[@]}")
+elif [[ "${1:-}" == "--web" ]]; then
+  packages+=("${web_packages[@]}")
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--test | --bench | --fuzz]" >&2
+  echo "usage: $0 [--test | --bench | --fuzz | --web]" >&2
   exit 2
 fi
 
