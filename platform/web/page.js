@@ -416,8 +416,16 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     }
     storage.saving = true;
     const store = transaction.objectStore('files');
-    for (const file of changed) store.put({bytes: file.bytes, mode: file.mode}, file.path);
-    for (const path of removed) store.delete(path);
+    try {
+      for (const file of changed) store.put({bytes: file.bytes, mode: file.mode}, file.path);
+      for (const path of removed) store.delete(path);
+    } catch (e) {
+      // A store that refuses a file (full) takes none of them.
+      transaction.onabort = null;
+      transaction.abort();
+      failed(e);
+      return;
+    }
     if (storage.holdMs > 0) {
       const until = performance.now() + storage.holdMs;
       const hold = () => {

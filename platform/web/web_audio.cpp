@@ -48,11 +48,15 @@ void SampleSchedule::place(const LoggedSound& entry) {
     return;
   }
   const double rate = output_.sampleRate();
-  const double rendered = output_.renderedSamples();
-  if (!anchored_ || rendered >= static_cast<double>(lastEndSample_)) {
+  const double now = now_();
+  // Entries queued ahead of the clock follow the last one; once the queue
+  // has caught up with the clock (even when the next entry follows on at
+  // once), the context's clock is looked at again.
+  if (!anchored_ || lastEndSeconds_ <= now) {
+    const double rendered = output_.renderedSamples();
     // An entry that starts after rests still to come is tied at now, so the
     // rests keep their length before it.
-    const double at = std::min(entry.startSeconds, now_());
+    const double at = std::min(entry.startSeconds, now);
     const double lead = anchorSample_ + (at - anchorSeconds_) * rate - rendered;
     if (!anchored_ || lead < kLowestLeadSeconds * rate || lead > kHighestLeadSeconds * rate) {
       anchored_ = true;
@@ -64,6 +68,7 @@ void SampleSchedule::place(const LoggedSound& entry) {
   const std::int64_t first = std::max(samplePosition(entry.startSeconds, rate), lastEndSample_);
   lastEndSample_ =
       std::max(samplePosition(entry.startSeconds + entry.durationSeconds, rate), first);
+  lastEndSeconds_ = entry.startSeconds + entry.durationSeconds;
   output_.play(entry.frequencyHz, first, lastEndSample_);
 }
 

@@ -29,7 +29,7 @@ class AudioOutput {
 };
 
 // Places the queue's entries on the output's sample clock. The clock is tied
-// to the page's clock again only when the output has played everything it
+// to the page's clock again only when the queue has played everything it
 // was given and the lead of the next entry has left its range (the context
 // was suspended, or the clocks have drifted apart): within a tune every
 // entry keeps its start and length to the sample.
@@ -56,6 +56,7 @@ class SampleSchedule {
   double anchorSeconds_ = 0.0;
   double anchorSample_ = 0.0;
   std::int64_t lastEndSample_ = 0;
+  double lastEndSeconds_ = 0.0;  // the end of the last tone given, on the page's clock
 };
 
 // The speaker's sink: the queue on `now` (waits through `sleepUntil`), its

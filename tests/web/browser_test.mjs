@@ -19,7 +19,6 @@ import {launch, press, serve} from './cdp.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const fixtures = join(here, '..', 'fixtures');
 const [game, siteDir, nativeBuild] = process.argv.slice(2).map((a, i) => (i ? resolve(a) : a));
-const seed = 1;
 const time = '2026-06-15 12:00:00';
 const frameScript = readFileSync(join(here, 'page_frame.js'), 'utf8');
 const work = mkdtempSync(join(tmpdir(), `varkon-web-${game}-`));
@@ -30,7 +29,7 @@ const work = mkdtempSync(join(tmpdir(), `varkon-web-${game}-`));
 // tones the keys make with the native speaker's.
 const plays = {
   tarno1: {
-    list: 'tarenk1.lst', listLines: 50,
+    seed: 1, list: 'tarenk1.lst', listLines: 50,
     steps: [
       {keys: '"1"', wait: 1},
       {keys: '"6"', golden: 'tarno1/flow-seed1-title'},
@@ -48,6 +47,63 @@ const plays = {
       {keys: 'Space', wait: 2},  // the menu again
     ],
   },
+  tarno2: {
+    seed: 1, list: 'tarenk2.lst', listLines: 10,
+    steps: [
+      {keys: '"2"', golden: 'tarno2/tarno2-seed1-title'},
+      {keys: 'Enter', golden: 'tarno2/tarno2-seed1-idle'},
+      {keys: 'Enter', wait: 5},  // a turn of one throw
+      {keys: '"q"', wait: 3},  // the result
+      {keys: 'Enter "matti"', wait: 1},
+      {keys: 'Enter', wait: 1},  // the end menu
+      {keys: '"l"', wait: 1},
+      {keys: '"q"', wait: 2},  // the farewell
+      {keys: 'Enter', wait: 3},  // the news
+      {keys: 'Space', wait: 2},  // the menu again
+    ],
+  },
+  tarno3: {
+    seed: 2, list: 'tarenk3.lst', listLines: 10,
+    steps: [
+      {keys: '"3"', wait: 2},
+      // The opponent's analysis: its meter's needle stops where the real clock left it.
+      {keys: 'Enter', wait: 2, realClockRows: '22,23,24'},
+      {keys: 'Enter', wait: 1},
+      {keys: 'Enter', wait: 6},  // a turn of one throw each
+      {keys: '"q"', golden: 'tarno3/tarno3-seed2-end'},
+      {keys: 'Space "matti" Enter', golden: 'tarno3/tarno3-seed2-end-menu'},
+      {keys: '"l"', golden: 'tarno3/tarno3-seed2-list'},
+      {keys: 'Space', wait: 1},
+      {keys: '"q"', golden: 'tarno3/tarno3-seed2-goodbye'},
+      {keys: 'Space', wait: 3},  // the menu again
+    ],
+  },
+  // tumpa's title flickers with random numbers as long as it is shown: the
+  // cards of the page's deal are not the replay's. The round is checked
+  // where it does not depend on them, and played to its end as a player
+  // would, whatever it brings.
+  tumpa: {
+    seed: 1,
+    steps: [
+      {keys: '"4"', golden: 'tumpa/tumpa-seed1-title-wait0.5'},
+      {keys: 'Enter', wait: 1},
+      {keys: 'Enter', wait: 2, onlyRows: [1, 2, 3, 22, 23, 24, 25]},  // the deal: the stake taken
+      {keys: '"r"'},  // stand: the dealer's cards, then a win or a loss
+      // A win waits for "v" (a loss ignores it), "q" ends the game: the menu again.
+      {repeat: '"v" "q"', until: '"4" wait 0.5 Enter wait 1 "q" wait 3'},
+    ],
+  },
+  kivo: {
+    seed: 1,
+    steps: [
+      {keys: '"5"', golden: 'kivo/kivo-title'},
+      {keys: 'Enter', golden: 'kivo/kivo-board'},
+      // kivo reads the arrows as arrow events.
+      {keys: 'Right Right "v"', golden: 'kivo/kivo-mark'},
+      {keys: 'Enter', wait: 8},  // a round: ten cards drawn
+      {keys: '"q"', wait: 3},  // the menu again
+    ],
+  },
 };
 
 const play = plays[game];
@@ -55,6 +111,7 @@ if (!play) {
   console.log(`FAIL: no way through ${game}`);
   process.exit(1);
 }
+const seed = play.seed;
 
 let failures = 0;
 const fail = (message) => {
@@ -164,10 +221,22 @@ try {
   await page.waitFor('Module.varkon.audio.running()', 10, 'the audio context');
   let script = '';
   for (const step of play.steps) {
+    if (step.repeat) {
+      const menu = nativeRun(step.until, 'until');
+      let shown = false;
+      for (let i = 0; i < 10 && !shown; ++i) {
+        await typeKeys(page, step.repeat);
+        const until = Date.now() + 1500;
+        while (!shown && Date.now() < until) shown = (await canvasMatches(page, menu.golden)).ok;
+      }
+      if (!shown) await waitForScreen(page, menu.golden, `after ${step.repeat} again and again`);
+      continue;
+    }
     const what = `after ${step.keys}`;
     const before = await played(page);
     await typeKeys(page, step.keys);
     script += step.keys + '\n';
+    if (!step.golden && !step.wait) continue;
     if (step.golden) {
       const golden = join(fixtures, step.golden + '.golden.txt');
       if (!await waitForScreen(page, golden, what, step.realClockRows)) break;
@@ -175,7 +244,16 @@ try {
     }
     const wait = `wait ${step.wait}`;
     const native = nativeRun(script + wait, 'after');
-    if (!await waitForScreen(page, native.golden, what)) break;
+    // The screen waited for is one that stays: the game waits for the player there.
+    const later = nativeRun(script + wait + ' wait 3', 'later');
+    if (!readFileSync(native.golden).equals(readFileSync(later.golden))) {
+      fail(`${what}: the native screen after ${wait} is not the one the game stays at`);
+      break;
+    }
+    const skipped = step.onlyRows ?
+        Array.from({length: 25}, (_, i) => i + 1).filter((r) => !step.onlyRows.includes(r)).join(',') :
+        step.realClockRows;
+    if (!await waitForScreen(page, native.golden, what, skipped)) break;
     if (step.tones) {
       const without = nativeRun(script.slice(0, script.length - step.keys.length - 1) + wait, 'before');
       const expected = native.tones.slice(without.tones.length);
