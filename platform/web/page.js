@@ -110,27 +110,32 @@ Module.varkon = (() => {
 
   // --- the sleep of a wait ------------------------------------------------
   // The program sleeps on a timer; a key (or the player's volume) ends the
-  // sleep early. Each sleep is also where the files are saved (a wait is a
-  // point where every file is whole).
+  // sleep early. A sleep is also where the files are saved (at a wait every
+  // file is whole), looked at no more than four times a second.
   let wakeUp = null;
-  varkon.sleep = (milliseconds) => {
-    storage.tick();
-    return new Promise((resolve) => {
-      const timer = setTimeout(() => {
-        wakeUp = null;
-        resolve();
-      }, milliseconds);
-      wakeUp = () => {
-        clearTimeout(timer);
-        wakeUp = null;
-        resolve();
-      };
-    });
+  let lastTick = -Infinity;
+  varkon.sleep = (milliseconds, done) => {
+    const now = performance.now();
+    if (now - lastTick >= 250) {
+      lastTick = now;
+      storage.tick();
+    }
+    const timer = setTimeout(() => {
+      wakeUp = null;
+      done();
+    }, milliseconds);
+    wakeUp = () => {
+      clearTimeout(timer);
+      wakeUp = null;
+      done();
+    };
   };
-  // Resolving only queues the program's resumption: it runs once the
-  // event that woke it has been handled.
+  // Called from within an event the program handles: the program resumes
+  // once that event is over.
   varkon.wake = () => {
-    if (wakeUp) wakeUp();
+    const wake = wakeUp;
+    if (wake) queueMicrotask(wake);
+    wakeUp = null;
   };
 
   // --- the speaker ----------------------------------------------------------
@@ -259,6 +264,7 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     played: [],
     volume: 100,
     volumeChanged: -1,
+    suspendedForIdle: false,
   };
   let post = null;
   const heard = (f, first, end, at) => {
@@ -266,7 +272,8 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     audio.played.push([f, first, end, at]);
   };
   const hint = () => {
-    const on = audio.ready && audio.context.state === 'running';
+    const on = audio.ready && (audio.context.state === 'running' || audio.suspendedForIdle);
+    if (audio.ready && audio.context.state === 'running' && audio.quietFor) audio.quietFor(0);
     varkon.say('sound', on || !audio.context ? '' :
         'Sound comes on with your first key or click (the browser waits for one); ' +
         'the games play on silently until then.');
@@ -310,16 +317,47 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     const resume = () => {
       if (context.state !== 'running') context.resume().catch(() => {});
     };
+    // A speaker quiet for a second stops the context, which then costs
+    // nothing; the next tone starts it again (the page may: the player has
+    // allowed sound already).
+    let idleTimer = null;
+    let quietAt = 0;  // when the last tone given ends, on the page's clock
+    audio.idle = () => {
+      idleTimer = null;
+      const left = quietAt + 1000 - performance.now();
+      if (left > 0) {
+        idleTimer = setTimeout(audio.idle, left);
+        return;
+      }
+      if (context.state !== 'running') return;
+      audio.suspendedForIdle = true;
+      context.suspend().catch(() => {});
+    };
+    audio.quietFor = (milliseconds) => {
+      quietAt = Math.max(quietAt, performance.now() + Math.max(0, milliseconds));
+      if (idleTimer === null) idleTimer = setTimeout(audio.idle, quietAt + 1000 - performance.now());
+    };
+    audio.wakeForTone = () => {
+      if (!audio.suspendedForIdle) return;
+      audio.suspendedForIdle = false;
+      resume();
+    };
     for (const type of ['keydown', 'pointerdown', 'touchend']) {
       window.addEventListener(type, resume, true);
     }
     audio.setGain = () => post && post(['gain', gain()]);
     hint();
   }
-  audio.running = () => audio.ready && audio.context.state === 'running';
+  audio.running = () => audio.ready && (audio.context.state === 'running' || audio.suspendedForIdle);
   audio.sampleRate = () => audio.context ? audio.context.sampleRate : 48000;
   audio.renderedSamples = () => audio.context ? audio.context.currentTime * audio.context.sampleRate : 0;
-  audio.play = (frequency, first, end) => post && post([frequency, first, end]);
+  audio.play = (frequency, first, end) => {
+    if (!post) return;
+    audio.wakeForTone();
+    post([frequency, first, end]);
+    const context = audio.context;
+    audio.quietFor((end / context.sampleRate - context.currentTime) * 1000);
+  };
   // The program gives the remembered volume; the player changes it on the page.
   audio.setVolume = (percent) => {
     audio.volume = percent;

@@ -26,8 +26,10 @@
 EM_JS(void, varkon_present, (const void* rgba, int x, int y, int w, int h), {
   Module.varkon.screen.present(rgba, x, y, w, h);
 });
-EM_ASYNC_JS(void, varkon_sleep, (double milliseconds), {
-  await Module.varkon.sleep(milliseconds);
+// The program's wait: its stack is unwound to the browser and rewound when
+// the page calls wakeUp (Asyncify; varkon_sleep is one of its imports).
+EM_JS(void, varkon_sleep, (double milliseconds), {
+  Asyncify.handleSleep((wakeUp) => Module.varkon.sleep(milliseconds, wakeUp));
 });
 EM_JS(void, varkon_wake, (), { Module.varkon.wake(); });
 EM_JS(int, varkon_audio_running, (), { return Module.varkon.audio.running() ? 1 : 0; });

@@ -32,7 +32,10 @@ const plays = {
     seed: 1, list: 'tarenk1.lst', listLines: 50,
     steps: [
       {keys: '"1"', wait: 1},
-      {keys: '"6"', golden: 'tarno1/flow-seed1-title'},
+      // The dice games hold Num Lock on: the cursor arrows are the keypad's
+      // 8, 2, 4 and 6, so Right raises the start money as "6" does (the
+      // replay types the digit).
+      {keys: 'Right', replayKeys: '"6"', golden: 'tarno1/flow-seed1-title'},
       {keys: 'Enter "matti"', golden: 'tarno1/flow-seed1-name'},
       {keys: 'Enter Enter', wait: 3},
       // Collecting the first throw's win of 3 counts it with three ticks.
@@ -235,7 +238,7 @@ try {
     const what = `after ${step.keys}`;
     const before = await played(page);
     await typeKeys(page, step.keys);
-    script += step.keys + '\n';
+    script += (step.replayKeys || step.keys) + '\n';
     if (!step.golden && !step.wait) continue;
     if (step.golden) {
       const golden = join(fixtures, step.golden + '.golden.txt');
@@ -246,6 +249,8 @@ try {
     const native = nativeRun(script + wait, 'after');
     // The screen waited for is one that stays: the game waits for the player there.
     const later = nativeRun(script + wait + ' wait 3', 'later');
+    // The page's keys come after this wait, and so do the replay's.
+    script += wait + '\n';
     if (!readFileSync(native.golden).equals(readFileSync(later.golden))) {
       fail(`${what}: the native screen after ${wait} is not the one the game stays at`);
       break;
@@ -255,7 +260,9 @@ try {
         step.realClockRows;
     if (!await waitForScreen(page, native.golden, what, skipped)) break;
     if (step.tones) {
-      const without = nativeRun(script.slice(0, script.length - step.keys.length - 1) + wait, 'before');
+      const typed = step.replayKeys || step.keys;
+      const without = nativeRun(script.slice(0, script.length - typed.length - wait.length - 2) +
+                                wait, 'before');
       const expected = native.tones.slice(without.tones.length);
       if (expected.length !== step.tones) fail(`${what}: the native count has ${expected.length} tones`);
       await checkTones(page, before, expected, what);
