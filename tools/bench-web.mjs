@@ -10,9 +10,9 @@
 //   beside an empty page that wakes 60 times a second on a timer (what any
 //   page polling every frame costs in this browser)
 // - key event -> the tone starting in Web Audio: tumpa's stake key, from the
-//   key's event to the time its first sample leaves the audio graph (the
-//   time the context reports it heard, less the output latency it reports
-//   for the device), and that time heard
+//   key's event to the moment the audio processor makes the tone's first
+//   sample (both on Date's clock, which the audio thread shares), after a
+//   short pause and after the speaker's second of quiet (the context stopped)
 import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
@@ -93,34 +93,32 @@ try {
   // --- key -> tone -----------------------------------------------------------------
   const page = await browser.newPage(site.url + 'index.html?seed=1#tumpa');
   await page.waitFor(ready, 20);
-  await page.evaluate(`window.addEventListener('keydown', (e) => { window.keyAt = e.timeStamp; }, true)`);
+  await page.evaluate(`window.addEventListener('keydown', () => { window.keyAt = Date.now(); }, true)`);
   await sleep(1000);
   await press(page, 'Enter');  // the title to the game's screen
   await sleep(1500);
-  const latencies = [], heard = [];
+  const made = [], heard = [];
   let device = 0;
   for (let i = 0; i < 10; ++i) {
     const played = await page.evaluate('Module.varkon.audio.played.length');
     await press(page, 'p');  // the stake key: a note
-    const latency = await page.waitFor(`(() => {
+    const [madeAt, keyAt, latency] = await page.waitFor(`(() => {
       const audio = Module.varkon.audio, tones = audio.played;
       if (tones.length <= ${played}) return null;
-      const at = tones[${played}][3];
-      const stamp = audio.context.getOutputTimestamp();
-      const out = stamp.performanceTime + (at / audio.context.sampleRate - stamp.contextTime) * 1000;
-      return [out - window.keyAt, audio.context.outputLatency * 1000];
+      return [tones[${played}][4], window.keyAt, audio.context.outputLatency * 1000];
     })()`, 5, 'the stake note');
-    heard.push(latency[0]);
-    latencies.push(latency[0] - latency[1]);
-    device = latency[1];
-    await sleep(1200);
+    made.push(madeAt - keyAt);
+    heard.push(madeAt - keyAt + latency);
+    device = latency;
+    // Every other note after the speaker's second of quiet: the context has stopped.
+    await sleep(i % 2 ? 1500 : 300);
   }
-  const latency = median(latencies);
+  const latency = median(made);
   row('key event -> tone starting in Web Audio (median of 10)',
-      `${latency.toFixed(1)} ms (${Math.min(...latencies).toFixed(1)}-${Math.max(...latencies).toFixed(1)})`,
+      `${latency.toFixed(1)} ms (${Math.min(...made).toFixed(0)}-${Math.max(...made).toFixed(0)})`,
       '<= 30 ms', latency <= 30);
-  row('  the same, heard (the device\'s output latency added)',
-      `${median(heard).toFixed(1)} ms (the device: ${device.toFixed(1)} ms)`, '-', true);
+  row('  the same, heard (the output latency the context reports added)',
+      `${median(heard).toFixed(1)} ms (${device.toFixed(1)} ms added)`, '-', true);
 } finally {
   await browser.close();
   await site.close();

@@ -243,7 +243,10 @@ Module.varkon = (() => {
 registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
   constructor() {
     super();
-    this.speaker = new Speaker(sampleRate, (f, first, end, at) => this.port.postMessage([f, first, end, at]));
+    // Each tone's report says when its first sample was made, on the clock
+    // the page shares with this thread (Date: milliseconds).
+    this.speaker = new Speaker(sampleRate, (f, first, end, at) => this.port.postMessage(
+        [f, first, end, at, at < 0 ? -1 : Date.now() + (at - currentFrame) / sampleRate * 1000]));
     this.port.onmessage = (event) => {
       const m = event.data;
       if (m[0] === 'gain') this.speaker.gain = m[1];
@@ -260,16 +263,17 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     context: null,
     ready: false,
     // Every tone the processor played: [frequency, first, end, the sample
-    // it began at (-1: never, it came too late)], for the page's tests.
+    // it began at (-1: never, it came too late), when that sample was made
+    // (Date.now())], for the page's tests and figures.
     played: [],
     volume: 100,
     volumeChanged: -1,
     suspendedForIdle: false,
   };
   let post = null;
-  const heard = (f, first, end, at) => {
+  const heard = (f, first, end, at, madeAt) => {
     if (audio.played.length >= 4096) audio.played.splice(0, 1024);
-    audio.played.push([f, first, end, at]);
+    audio.played.push([f, first, end, at, madeAt]);
   };
   const hint = () => {
     const on = audio.ready && (audio.context.state === 'running' || audio.suspendedForIdle);
@@ -302,7 +306,8 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     } else {
       // A page served without https has no audio worklets: the processor
       // runs on the page itself.
-      const speaker = new Speaker(context.sampleRate, heard);
+      const speaker = new Speaker(context.sampleRate, (f, first, end, at) => heard(
+          f, first, end, at, at < 0 ? -1 : Date.now()));
       const node = context.createScriptProcessor(1024, 0, 1);
       node.onaudioprocess = (event) => speaker.render(
           event.outputBuffer.getChannelData(0), Math.round(event.playbackTime * context.sampleRate));

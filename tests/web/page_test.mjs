@@ -1,8 +1,8 @@
 // The page around the games, in headless Chromium: without WebAssembly a
 // plain message; before the first key the sound hint (the games run on);
 // full screen on F11 and on the button; the game's keys kept from the
-// browser; blinking text redrawn as it blinks, with nothing drawn while
-// nothing changes.
+// browser; the volume remembered; blinking text redrawn as it blinks, with
+// nothing drawn while nothing changes.
 //
 //   node page_test.mjs SITE_DIR
 // Exit 0 pass, 1 fail.
@@ -69,6 +69,17 @@ try {
   await page.waitFor('document.fullscreenElement && document.fullscreenElement.id === "screen"', 5,
                      'full screen on the button');
   await page.evaluate('document.exitFullscreen()');
+
+  // The volume set on the page is remembered (the host settings, in storage).
+  await page.evaluate(`(() => { const v = document.getElementById('volume'); v.value = '37';
+                               v.dispatchEvent(new Event('input')); })()`);
+  const conf = '/home/web_user/.config/casino-varkon/host.conf';
+  await page.waitFor(`!Module.varkon.storage.saving && Module.varkon.storage.saved.has('${conf}')`, 10,
+                     'the host settings saved');
+  await page.reload();
+  await page.waitFor(ready, 20, 'the first frame after the reload');
+  const volume = await page.evaluate('document.getElementById("volume").value');
+  if (volume !== '37') fail(`after a reload the volume is ${volume}, not 37`);
 
   // tumpa after its first key: its stake key's note is heard.
   const tumpa = await browser.newPage(site.url + 'index.html#tumpa');
