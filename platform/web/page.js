@@ -397,8 +397,10 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
     saving: false,
     retryAt: 0,
     saves: 0,
-    // For the page's tests: a save stays open this long (ms) before it commits.
-    holdMs: Number(params.get('test-save-hold')) || 0,
+    // For the page's tests: ?test-save-hold keeps every save open, not
+    // committed, until storage.release() lets it go.
+    hold: params.has('test-save-hold'),
+    released: false,
   };
   // A replace's temporary file is never whole: it is not kept.
   const temporary = /\/\.[^/]*\.tmp\d+-\d+$/;
@@ -469,10 +471,10 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
       failed(e);
       return;
     }
-    if (storage.holdMs > 0) {
-      const until = performance.now() + storage.holdMs;
+    if (storage.hold) {
+      storage.released = false;
       const hold = () => {
-        if (performance.now() < until) store.count().onsuccess = hold;
+        if (!storage.released) store.count().onsuccess = hold;
       };
       hold();
     }
@@ -484,6 +486,10 @@ registerProcessor('varkon-speaker', class extends AudioWorkletProcessor {
       varkon.say('storage', '');
     };
     transaction.onabort = () => failed(transaction.error);
+  };
+
+  storage.release = () => {
+    storage.released = true;
   };
 
   // Before the program starts: the kept files into its home.

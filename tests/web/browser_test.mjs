@@ -36,7 +36,8 @@ const plays = {
       // 8, 2, 4 and 6, so Right raises the start money as "6" does (the
       // replay types the digit).
       {keys: 'Right', replayKeys: '"6"', golden: 'tarno1/flow-seed1-title'},
-      {keys: 'Enter "matti"', golden: 'tarno1/flow-seed1-name'},
+      {keys: 'Enter', wait: 1},  // the name entry
+      {keys: '"matti"', golden: 'tarno1/flow-seed1-name'},
       {keys: 'Enter Enter', wait: 3},
       // Collecting the first throw's win of 3 counts it with three ticks.
       {keys: '"v"', wait: 10, tones: 3},
@@ -57,7 +58,8 @@ const plays = {
       {keys: 'Enter', golden: 'tarno2/tarno2-seed1-idle'},
       {keys: 'Enter', wait: 5},  // a turn of one throw
       {keys: '"q"', wait: 3},  // the result
-      {keys: 'Enter "matti"', wait: 1},
+      {keys: 'Enter', wait: 1},  // the name entry
+      {keys: '"matti"', wait: 1},
       {keys: 'Enter', wait: 1},  // the end menu
       {keys: '"l"', wait: 1},
       {keys: '"q"', wait: 2},  // the farewell
@@ -74,7 +76,8 @@ const plays = {
       {keys: 'Enter', wait: 1},
       {keys: 'Enter', wait: 6},  // a turn of one throw each
       {keys: '"q"', golden: 'tarno3/tarno3-seed2-end'},
-      {keys: 'Space "matti" Enter', golden: 'tarno3/tarno3-seed2-end-menu'},
+      {keys: 'Space', wait: 1},  // the name entry
+      {keys: '"matti" Enter', golden: 'tarno3/tarno3-seed2-end-menu'},
       {keys: '"l"', golden: 'tarno3/tarno3-seed2-list'},
       {keys: 'Space', wait: 1},
       {keys: '"q"', golden: 'tarno3/tarno3-seed2-goodbye'},

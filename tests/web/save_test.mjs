@@ -1,6 +1,7 @@
 // The page's files in the browser's storage, in headless Chromium: a save
-// is whole or nothing. A reload in the middle of a save (held open for the
-// test with ?test-save-hold) finds the files of the save before it; a save
+// is whole or nothing. A reload in the middle of a save (held open, not
+// committed, for the test with ?test-save-hold) finds the files of the save
+// before it; a save
 // that completes is found after a reload; a store that is full or storage
 // that is disabled gives a line on the page, play goes on and nothing saved
 // before is lost.
@@ -48,16 +49,19 @@ const site = await serve(siteDir);
 const browser = launch();
 try {
   // 1. A save completes: found after a reload.
-  const page = await browser.newPage(site.url + 'index.html?test-save-hold=2000');
-  await page.waitFor(ready, 20, 'the first frame');
+  const page = await browser.newPage(site.url + 'index.html?test-save-hold');
+  // The start's own save (the instructions) is let go at once.
+  await page.waitFor('window.Module && Module.varkon && Module.varkon.screen.frames > 0', 20,
+                     'the first frame');
+  await page.waitFor('(Module.varkon.storage.release(), ' + ready + ')', 20, 'the start saved');
   const saves = await page.evaluate(saved);
   if (!await page.evaluate(write(before))) fail('writing the files started no save');
+  await page.evaluate('Module.varkon.storage.release()');
   await page.waitFor(`${saved} > ${saves}`, 10, 'the first save');
 
   // 2. A reload in the middle of the next save: the files of the first.
   if (!await page.evaluate(write(after))) fail('writing the files again started no save');
-  await new Promise((r) => setTimeout(r, 500));
-  if (!await page.evaluate('Module.varkon.storage.saving')) fail('the held save was not open any more');
+  if (!await page.evaluate('Module.varkon.storage.saving')) fail('the held save was not open');
   await page.reload();
   await page.waitFor(ready, 20, 'the first frame after the reload');
   const reloaded = await page.evaluate(read);
