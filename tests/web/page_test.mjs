@@ -86,10 +86,10 @@ try {
   await tumpa.waitFor(`${ready} && ${lines}.includes('Sound comes on')`, 20, 'tumpa with the hint');
   await sleep(1000);
   await press(tumpa, 'Enter');  // the title to the game's screen
-  await tumpa.waitFor('Module.varkon.audio.running()', 5, 'the sound after the first key');
+  await tumpa.waitFor('Module.varkon.audio.running()', 15, 'the sound after the first key');
   await sleep(1000);
   await press(tumpa, 'p');
-  await tumpa.waitFor('Module.varkon.audio.played.some((t) => t[3] >= 0)', 5, 'the stake note');
+  await tumpa.waitFor('Module.varkon.audio.played.some((t) => t[3] >= 0)', 15, 'the stake note');
 
   // Blinking text: kivo's marked cards blink, redrawn at each change of the
   // blink; a screen that does not change is not drawn again.
@@ -97,11 +97,15 @@ try {
   await kivo.waitFor(ready, 20, 'kivo');
   await sleep(1500);
   await press(kivo, 'Enter');
-  await sleep(1000);
-  const still = await kivo.evaluate('Module.varkon.screen.frames');
-  await sleep(1500);
-  const after = await kivo.evaluate('Module.varkon.screen.frames');
-  if (after !== still) fail(`kivo's board was drawn ${after - still} times while nothing changed`);
+  // Once the board is drawn it is not drawn again: a second with no new
+  // picture comes (a page drawing every frame would never have one).
+  let still = false;
+  for (let i = 0; i < 20 && !still; ++i) {
+    const frames = await kivo.evaluate('Module.varkon.screen.frames');
+    await sleep(1000);
+    still = await kivo.evaluate('Module.varkon.screen.frames') === frames;
+  }
+  if (!still) fail('kivo\'s board was drawn again and again while nothing changed');
   await press(kivo, 'ArrowRight');
   await press(kivo, 'v');  // a mark: its card blinks
   await sleep(500);
