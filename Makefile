@@ -13,6 +13,9 @@
 #   make bench               the platform's figures beside their goals (by hand)
 #   make odds                docs/odds.md, every bet's exact odds from the games' rules
 #   make odds-check [TURNS=1000000]  the bets played through the games' own programs
+#   make web                 the collection as a static web page in build-web/site/
+#   make web-serve [WEB_PORT=8080]  serves that page on http://127.0.0.1:WEB_PORT/
+#   make bench-web           the page's figures in headless Chromium (by hand)
 # JOBS (default: the machine's cores) sets the build's parallel jobs.
 GAME ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -25,7 +28,14 @@ PROGRAM_DIR ?= games
 PLAY_CONFIG = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=OFF \
               -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DVARKON_PROGRAM_DIR=$(PROGRAM_DIR)
 
-.PHONY: all deps deps-test deps-bench deps-deb build play test test-sanitize fuzz install uninstall deb bench odds odds-check clean
+.PHONY: all deps deps-test deps-bench deps-deb deps-web build play test test-sanitize fuzz \
+        install uninstall deb bench odds odds-check web web-build web-serve bench-web clean
+
+# The web page: Emscripten's compiler runs on Node and takes its modules from
+# Debian's (FACTS: NODE_PATH); the build is a configure of its own.
+WEB_PORT ?= 8080
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_CONFIG = -DCMAKE_BUILD_TYPE=MinSizeRel -DVARKON_TESTS=OFF
 
 all: build
 
@@ -41,6 +51,9 @@ deps-bench:
 deps-deb:
 	tools/install-deps.sh --deb
 
+deps-web:
+	tools/install-deps.sh --web
+
 build: deps
 	cmake -S . -B build $(PLAY_CONFIG)
 	cmake --build build -j$(JOBS)
@@ -51,10 +64,14 @@ play: deps
 	cmake --build build -j$(JOBS) --target casino-varkon
 	build/launcher/casino-varkon $(GAME)
 
-# The suite builds and checks the Debian package too (CTest label deb).
+# The suite builds and checks the Debian package too (CTest label deb), and
+# includes the web page's tests (Node, headless Chromium), which use the
+# WebAssembly build made here as well.
 test: deps-test deps-deb
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON -DVARKON_WERROR=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVARKON_TESTS=ON -DVARKON_WERROR=ON \
+	      -DVARKON_WEB_BUILD=$(CURDIR)/build-web
 	cmake --build build -j$(JOBS)
+	$(MAKE) web-build
 	cd build && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: deps-test
@@ -100,5 +117,21 @@ odds-check: deps
 	cmake --build build -j$(JOBS) --target odds-check
 	build/tools/odds/odds-check --games build/games --ohjeet build/data/ohjeet.txt $(if $(TURNS),--turns $(TURNS))
 
+# The page and, beside it, the games as Node programs (for the tests).
+web: deps-web web-build
+
+web-build:
+	$(WEB_ENV) emcmake cmake -S . -B build-web $(WEB_CONFIG)
+	$(WEB_ENV) cmake --build build-web -j$(JOBS)
+
+web-serve: web
+	@echo "Casino Varkon on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
+# Size, first frame, processor share and sound latency of the page in
+# headless Chromium: run by hand on a quiet machine.
+bench-web: web
+	node tools/bench-web.mjs build-web/site
+
 clean:
-	rm -rf build build-sanitize build-deb
+	rm -rf build build-sanitize build-deb build-web

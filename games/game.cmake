@@ -2,8 +2,8 @@
 # them info.cpp with its descriptor `<game>::descriptor()` (declared in
 # info.h). varkon_game() in the folder's CMakeLists.txt makes of it
 #   <game>_game  the library: the game's rules, screens and descriptor, and
-#   <game>       its program (a main made from games/main.cpp.in), where a
-#                window back-end is built.
+#   <game>       its program (a main made from games/main.cpp.in) with the
+#                build's window runner (VARKON_WINDOW_LIBRARY).
 # LINK names the mechanisms it stands on besides shell and platform (cards).
 function(varkon_game)
   cmake_parse_arguments(PARSE_ARGV 0 GAME "" "" "LINK")
@@ -16,11 +16,13 @@ function(varkon_game)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${game}_game STATIC ${sources})
   target_link_libraries(${game}_game PUBLIC ${GAME_LINK} shell platform)
-  if(TARGET platform_sdl)
+  if(VARKON_WINDOW_LIBRARY)
     set(GAME ${game})
+    set(WINDOW_HEADER ${VARKON_WINDOW_HEADER})
+    set(WINDOW_RUNNER ${VARKON_WINDOW_RUNNER})
     configure_file(${PROJECT_SOURCE_DIR}/games/main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
     add_executable(${game} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
-    target_link_libraries(${game} PRIVATE ${game}_game platform_window_module)
+    target_link_libraries(${game} PRIVATE ${game}_game ${VARKON_WINDOW_LIBRARY})
   endif()
 endfunction()
 

@@ -1,6 +1,5 @@
 #include "platform/machine.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -94,7 +93,8 @@ void Machine::randomize() {
   }
   const WallTime now = backend_.wallTime();
   const auto day = static_cast<std::uint64_t>(now.year * 372 + now.month * 31 + now.day);
-  random_.seed(std::bit_cast<std::uint64_t>(now.secondsSinceMidnight) ^ (day << 40));
+  // __builtin_bit_cast: Emscripten's library has no std::bit_cast.
+  random_.seed(__builtin_bit_cast(std::uint64_t, now.secondsSinceMidnight) ^ (day << 40));
 }
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages needed to build and play Casino Varkon
 # (and, with --test, to run the whole test suite; with --bench, that and the
 # benchmark's helpers; with --fuzz, to run the fuzz targets under libFuzzer;
-# with --deb, to build, check and test the Debian package). Only missing
-# packages are installed; nothing is done when everything is there already.
+# with --deb, to build, check and test the Debian package; with --web, to
+# build the web page and run it in a headless browser). Only missing packages
+# are installed; nothing is done when everything is there already.
 set -euo pipefail
 
 # To build and play.
@@ -27,16 +28,22 @@ fuzz_packages=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev)
 # diffoscope to show how two builds differ.
 deb_packages=(dpkg-dev debhelper lintian autopkgtest diffoscope-minimal)
 
+# The web page: Emscripten (which runs on Node), a headless browser for its
+# tests, gzip for its size and Python's web server for make web-serve.
+web_packages=(emscripten nodejs chromium python3 gzip)
+
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=("${test_packages[@]}")
+  packages+=("${test_packages[@]}" "${web_packages[@]}")
 elif [[ "${1:-}" == "--bench" ]]; then
   packages+=("${test_packages[@]}" "${bench_packages[@]}")
 elif [[ "${1:-}" == "--fuzz" ]]; then
   packages+=("${fuzz_packages[@]}")
 elif [[ "${1:-}" == "--deb" ]]; then
   packages+=("${deb_packages[@]}")
+elif [[ "${1:-}" == "--web" ]]; then
+  packages+=("${web_packages[@]}")
 elif [[ $# -gt 0 ]]; then
-  echo "usage: $0 [--test | --bench | --fuzz | --deb]" >&2
+  echo "usage: $0 [--test | --bench | --fuzz | --deb | --web]" >&2
   exit 2
 fi
 

@@ -102,14 +102,19 @@ bool takeDuelCounts(std::string_view text, Tarno3Figures& f, std::string& proble
   // The games played again, one thread a type.
   std::array<DuelCount, 4> again;
   {
+    const auto playAgain = [&f, &again](int type) {
+      again[static_cast<std::size_t>(type - 1)] =
+          countFirstDuels(opponentPlay(f, type), std::min(kCheckGames, f.gamesPerType),
+                          opponentSeed(f.seed, type));
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A WebAssembly build without threads plays them one after another.
+    for (int type = 1; type <= 4; ++type) playAgain(type);
+#else
     std::vector<std::thread> threads;
-    for (int type = 1; type <= 4; ++type)
-      threads.emplace_back([&f, &again, type] {
-        again[static_cast<std::size_t>(type - 1)] =
-            countFirstDuels(opponentPlay(f, type), std::min(kCheckGames, f.gamesPerType),
-                            opponentSeed(f.seed, type));
-      });
+    for (int type = 1; type <= 4; ++type) threads.emplace_back(playAgain, type);
     for (std::thread& thread : threads) thread.join();
+#endif
   }
   for (int type = 1; type <= 4; ++type) {
     const auto pairs = pairsOf(lines[static_cast<std::size_t>(type)]);

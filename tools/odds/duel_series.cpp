@@ -152,6 +152,9 @@ DuelCount countDuels(const DuelPlay& play, std::int64_t games, std::uint64_t see
           playBlock(play, b, std::min(kDuelBlock, games - b * kDuelBlock), seed);
   };
   std::vector<std::thread> pool;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  threads = 1;  // a WebAssembly build without threads: this thread alone
+#endif
   for (int t = 1; t < std::max(threads, 1); ++t) pool.emplace_back(work);
   work();
   for (std::thread& thread : pool) thread.join();

@@ -49,9 +49,7 @@ bool writeText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   std::string countsIn, countsOut, launcher;
   std::int64_t games = kGamesPerType;
   int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -111,4 +109,15 @@ int main(int argc, char** argv) {
                  std::fflush(stdout) == 0
              ? 0
              : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "odds: %s\n", failure.what());
+    return 1;
+  }
 }
