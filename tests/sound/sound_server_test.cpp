@@ -30,6 +30,12 @@
 #include "platform/sdl/audio.h"
 #include "platform/speaker.h"
 
+
+// The sound server's client library keeps a small allocation of its own
+// until the process ends (it is no memory of ours): the leak checker of the
+// sanitizer build is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
